@@ -1,0 +1,2 @@
+// Placeholder until the interpreter lands.
+#include "m68k/interp.h"

@@ -1,0 +1,37 @@
+// Runtime core: dispatcher, interpreter bridge, scheduler and the start-up driver.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+typedef void (*native_routine)();
+
+struct entry_point {
+    uint64_t address;      // 68000 address, low 24 bits used
+    native_routine routine;
+};
+
+struct game_descriptor_t;
+
+// Dispatcher
+void build_dispatch_tables(const entry_point* entries, size_t count, int interp_only);
+void run_cpu(int64_t target);
+void limit_timeslice(int64_t t);
+[[noreturn]] void fatal_bad_entry(uint32_t pc);
+native_routine* dispatch_slot(uint32_t address);   // null when the address has no slot
+extern int interp_only;
+extern uint64_t stat_native_blocks, stat_native_insns, stat_interp_insns;
+
+// Interpreter bridge
+extern int interp_active;
+void cpu_sync_to_interp();
+void cpu_sync_from_interp();
+void update_interp_irq();
+
+// Scheduler and watchdog
+void run_until(int64_t t);
+void watchdog_kick();
+void power_on_reset();
+
+// Start-up driver
+int runtime_main(int argc, char** argv, const game_descriptor_t& descriptor,
+                 const entry_point* entries, size_t count);

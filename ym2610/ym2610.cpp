@@ -1,0 +1,1 @@
+// Placeholder until the YM2610 model lands.
