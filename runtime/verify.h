@@ -21,7 +21,11 @@ void begin_access_recording();
 size_t end_access_recording(bus_access** log_out);
 void record_bus_access(int is_write, int size, uint32_t address, uint32_t value);
 void verified_call(void (*routine)());      // the dispatcher's native call under --verify
-extern int compare_mode;                     // interpreter callbacks compare instead of access
+// Compare mode: while set, the interpreter's data callbacks go through these
+// instead of the bus (reads return what the native block read, writes are checked).
+extern int compare_mode;
+uint32_t verify_compare_read(uint32_t address, int size);
+void verify_compare_write(uint32_t address, int size, uint32_t value);
 uint32_t quiet_fetch16(uint32_t address);
 
 void record_miss(uint32_t address);
