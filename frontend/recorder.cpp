@@ -1,0 +1,85 @@
+// The --record video recorder: raw frames piped into an ffmpeg child process.
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include "frontend/frontend.h"
+#include "frontend/frontend_state.h"
+
+extern char** environ;
+
+int recorder_active() { return fe.recorder_pipe >= 0; }
+
+int recorder_start(const char* path) {
+    char size[32], scale[64];
+    snprintf(size, sizeof size, "%dx%d", kScreenWidth, kScreenHeight);
+    snprintf(scale, sizeof scale, "scale=%d:%d:flags=neighbor", 2 * kScreenWidth, 2 * kScreenHeight);
+    const char* argv[] = {"ffmpeg", "-loglevel", "error", "-y", "-f", "rawvideo", "-pix_fmt", "bgra",
+                          "-s", size, "-r", "59.185606", "-i", "-", "-vf", scale, "-c:v", "libx264",
+                          "-pix_fmt", "yuv420p", "-crf", "18", path, nullptr};
+
+    // A reader that goes away must not kill the run: writes then fail with EPIPE.
+    signal(SIGPIPE, SIG_IGN);
+
+    // Both ends close on exec; the child gets the read end as its standard input
+    // only, so it sees end of file as soon as the write end here is closed.
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC) != 0) {
+        fprintf(stderr, "error: cannot start ffmpeg for --record\n");
+        return -1;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[0], STDIN_FILENO);
+    posix_spawnattr_t attr;
+    posix_spawnattr_init(&attr);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGPIPE);
+    posix_spawnattr_setsigdefault(&attr, &defaults);
+    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF);
+
+    pid_t pid = 0;
+    int rc = posix_spawnp(&pid, "ffmpeg", &actions, &attr, const_cast<char* const*>(argv), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attr);
+    close(fds[0]);
+    if (rc != 0) {
+        close(fds[1]);
+        fprintf(stderr, "error: cannot start ffmpeg for --record\n");
+        return -1;
+    }
+    fe.recorder_pipe = fds[1];
+    fe.recorder_pid = pid;
+    return 0;
+}
+
+void recorder_frame(const uint32_t* framebuffer) {
+    if (fe.recorder_pipe < 0) return;
+    const uint8_t* p = reinterpret_cast<const uint8_t*>(framebuffer);
+    size_t left = static_cast<size_t>(kScreenPitch) * kScreenHeight;
+    while (left > 0) {
+        ssize_t n = write(fe.recorder_pipe, p, left);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            fprintf(stderr, "warning: ffmpeg stopped reading; recording ended\n");
+            recorder_close();
+            return;
+        }
+        p += n;
+        left -= static_cast<size_t>(n);
+    }
+}
+
+void recorder_close() {
+    if (fe.recorder_pipe < 0) return;
+    close(fe.recorder_pipe);
+    fe.recorder_pipe = -1;
+    int status = 0;
+    while (waitpid(fe.recorder_pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    fe.recorder_pid = 0;
+}

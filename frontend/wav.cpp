@@ -1,0 +1,62 @@
+// The WAV file of --wav: a 44-byte header, completed at shutdown, then 16-bit PCM.
+#include <cstdio>
+#include <cstring>
+#include "frontend/frontend.h"
+#include "frontend/frontend_state.h"
+
+static void put32(uint8_t* p, uint32_t v) {
+    p[0] = static_cast<uint8_t>(v);
+    p[1] = static_cast<uint8_t>(v >> 8);
+    p[2] = static_cast<uint8_t>(v >> 16);
+    p[3] = static_cast<uint8_t>(v >> 24);
+}
+
+static void put16(uint8_t* p, uint16_t v) {
+    p[0] = static_cast<uint8_t>(v);
+    p[1] = static_cast<uint8_t>(v >> 8);
+}
+
+void wav_header(uint8_t out[44], uint64_t data_bytes) {
+    // The 32-bit size fields cannot hold more than 4 GiB - 1: longer files say
+    // "as long as it gets" instead of a wrapped-around size.
+    const uint64_t max = 0xFFFFFFFFu;
+    uint32_t data = static_cast<uint32_t>(data_bytes < max ? data_bytes : max);
+    uint32_t riff = static_cast<uint32_t>(36 + data_bytes < max ? 36 + data_bytes : max);
+    memcpy(out + 0, "RIFF", 4);
+    put32(out + 4, riff);
+    memcpy(out + 8, "WAVE", 4);
+    memcpy(out + 12, "fmt ", 4);
+    put32(out + 16, 16);
+    put16(out + 20, 1);
+    put16(out + 22, 2);
+    put32(out + 24, kAudioRate);
+    put32(out + 28, kAudioRate * 4);
+    put16(out + 32, 4);
+    put16(out + 34, 16);
+    memcpy(out + 36, "data", 4);
+    put32(out + 40, data);
+}
+
+int wav_open(const char* path) {
+    FILE* f = fopen(path, "wbe");
+    if (!f) {
+        fprintf(stderr, "error: cannot write %s\n", path);
+        return -1;
+    }
+    uint8_t header[44];
+    wav_header(header, 0);
+    fwrite(header, 1, sizeof header, f);
+    fe.wav_file = f;
+    fe.wav_data_bytes = 0;
+    return 0;
+}
+
+void wav_close() {
+    if (!fe.wav_file) return;
+    uint8_t header[44];
+    wav_header(header, fe.wav_data_bytes);
+    fseek(fe.wav_file, 0, SEEK_SET);
+    fwrite(header, 1, sizeof header, fe.wav_file);
+    fclose(fe.wav_file);
+    fe.wav_file = nullptr;
+}
