@@ -1,0 +1,956 @@
+// Z80 interpreter: state, stepping, interrupts and the four instruction maps
+// (unprefixed, CB, ED, DD/FD with DD CB/FD CB).
+#include "sound/z80.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+// Packed F byte bits.
+constexpr uint8_t FC = 0x01, FN = 0x02, FPV = 0x04, FX = 0x08, FH = 0x10, FY = 0x20, FZ = 0x40, FS = 0x80;
+
+struct tables {
+    uint8_t rev[256];    // bit reversal: the flags record holds F with its bit order reversed
+    uint8_t sz53[256];   // S, Z, Y, X of a result
+    uint8_t sz53p[256];  // the same plus parity
+    uint8_t base_t[256]; // T-states of unprefixed opcodes
+    uint8_t ed_t[256];   // T-states of ED opcodes
+    uint8_t idx_t[256];  // T-states of DD/FD opcodes (0 = prefix plus unprefixed opcode)
+    uint8_t ed_known[256];
+};
+
+constexpr tables make_tables() {
+    tables t{};
+    for (int v = 0; v < 256; v++) {
+        int r = 0;
+        for (int b = 0; b < 8; b++)
+            if (v & (1 << b)) r |= 0x80 >> b;
+        t.rev[v] = uint8_t(r);
+        uint8_t f = uint8_t(v & (FS | FY | FX));
+        if (v == 0) f |= FZ;
+        t.sz53[v] = f;
+        int ones = 0;
+        for (int b = 0; b < 8; b++) ones += (v >> b) & 1;
+        t.sz53p[v] = uint8_t(f | ((ones & 1) ? 0 : FPV));
+    }
+    const uint8_t base[256] = {
+        4, 10, 7, 6, 4, 4, 7, 4, 4, 11, 7, 6, 4, 4, 7, 4,
+        8, 10, 7, 6, 4, 4, 7, 4, 12, 11, 7, 6, 4, 4, 7, 4,
+        7, 10, 16, 6, 4, 4, 7, 4, 7, 11, 16, 6, 4, 4, 7, 4,
+        7, 10, 13, 6, 11, 11, 10, 4, 7, 11, 13, 6, 4, 4, 7, 4,
+        4, 4, 4, 4, 4, 4, 7, 4, 4, 4, 4, 4, 4, 4, 7, 4,
+        4, 4, 4, 4, 4, 4, 7, 4, 4, 4, 4, 4, 4, 4, 7, 4,
+        4, 4, 4, 4, 4, 4, 7, 4, 4, 4, 4, 4, 4, 4, 7, 4,
+        7, 7, 7, 7, 7, 7, 4, 7, 4, 4, 4, 4, 4, 4, 7, 4,
+        4, 4, 4, 4, 4, 4, 7, 4, 4, 4, 4, 4, 4, 4, 7, 4,
+        4, 4, 4, 4, 4, 4, 7, 4, 4, 4, 4, 4, 4, 4, 7, 4,
+        4, 4, 4, 4, 4, 4, 7, 4, 4, 4, 4, 4, 4, 4, 7, 4,
+        4, 4, 4, 4, 4, 4, 7, 4, 4, 4, 4, 4, 4, 4, 7, 4,
+        5, 10, 10, 10, 10, 11, 7, 11, 5, 10, 10, 0, 10, 17, 7, 11,
+        5, 10, 10, 11, 10, 11, 7, 11, 5, 4, 10, 11, 10, 0, 7, 11,
+        5, 10, 10, 19, 10, 11, 7, 11, 5, 4, 10, 4, 10, 0, 7, 11,
+        5, 10, 10, 4, 10, 11, 7, 11, 5, 6, 10, 4, 10, 0, 7, 11,
+    };
+    for (int i = 0; i < 256; i++) t.base_t[i] = base[i];
+
+    for (int op = 0; op < 256; op++) {
+        uint8_t c = 8;
+        bool known = false;
+        if (op >= 0x40 && op <= 0x7F) {
+            known = true;
+            switch (op & 7) {
+            case 0: case 1: c = 12; break;
+            case 2: c = 15; break;
+            case 3: c = 20; break;
+            case 4: c = 8; break;
+            case 5: c = 14; break;
+            case 6: c = 8; break;
+            case 7: c = 9; break;
+            }
+            if (op == 0x67 || op == 0x6F) c = 18;
+            if (op == 0x77 || op == 0x7F) { c = 8; known = false; }
+            if (op == 0x4E || op == 0x6E) known = false;
+        } else if ((op >= 0xA0 && op <= 0xA3) || (op >= 0xA8 && op <= 0xAB) ||
+                   (op >= 0xB0 && op <= 0xB3) || (op >= 0xB8 && op <= 0xBB)) {
+            c = 16;
+            known = true;
+        }
+        t.ed_t[op] = c;
+        t.ed_known[op] = known;
+    }
+
+    for (int op = 0; op < 256; op++) t.idx_t[op] = 0;
+    t.idx_t[0x09] = t.idx_t[0x19] = t.idx_t[0x29] = t.idx_t[0x39] = 15;
+    t.idx_t[0x21] = t.idx_t[0xE1] = 14;
+    t.idx_t[0x22] = t.idx_t[0x2A] = 20;
+    t.idx_t[0x23] = t.idx_t[0x2B] = t.idx_t[0xF9] = 10;
+    t.idx_t[0x26] = t.idx_t[0x2E] = 11;
+    t.idx_t[0x34] = t.idx_t[0x35] = t.idx_t[0xE3] = 23;
+    const uint8_t disp19[] = {0x36, 0x46, 0x4E, 0x56, 0x5E, 0x66, 0x6E, 0x70, 0x71, 0x72, 0x73, 0x74,
+                              0x75, 0x77, 0x7E, 0x86, 0x8E, 0x96, 0x9E, 0xA6, 0xAE, 0xB6, 0xBE};
+    for (uint8_t op : disp19) t.idx_t[op] = 19;
+    t.idx_t[0xE5] = 15;
+    t.idx_t[0xE9] = 8;
+    const uint8_t halves[] = {0x24, 0x25, 0x2C, 0x2D, 0x44, 0x45, 0x4C, 0x4D, 0x54, 0x55, 0x5C, 0x5D,
+                              0x60, 0x61, 0x62, 0x63, 0x64, 0x65, 0x67, 0x68, 0x69, 0x6A, 0x6B, 0x6C,
+                              0x6D, 0x6F, 0x7C, 0x7D, 0x84, 0x85, 0x8C, 0x8D, 0x94, 0x95, 0x9C, 0x9D,
+                              0xA4, 0xA5, 0xAC, 0xAD, 0xB4, 0xB5, 0xBC, 0xBD};
+    for (uint8_t op : halves) t.idx_t[op] = 8;
+    return t;
+}
+
+constexpr tables T = make_tables();
+
+inline uint8_t getf(const z80_state* s) {
+    uint8_t raw;
+    std::memcpy(&raw, &s->flags, 1);
+    return T.rev[raw];
+}
+inline void setf(z80_state* s, uint8_t f) {
+    uint8_t raw = T.rev[f];
+    std::memcpy(&s->flags, &raw, 1);
+}
+
+inline uint8_t rd(z80_state* s, uint16_t a) { return s->mem_read(s->context, a); }
+inline void wr(z80_state* s, uint16_t a, uint8_t v) { s->mem_write(s->context, a, v); }
+inline uint8_t fetch8(z80_state* s) { return rd(s, s->pc++); }
+inline uint16_t fetch16(z80_state* s) {
+    uint8_t lo = rd(s, s->pc++);
+    uint8_t hi = rd(s, s->pc++);
+    return uint16_t(lo | (hi << 8));
+}
+inline uint16_t rd16(z80_state* s, uint16_t a) { return uint16_t(rd(s, a) | (rd(s, uint16_t(a + 1)) << 8)); }
+inline void wr16(z80_state* s, uint16_t a, uint16_t v) {
+    wr(s, a, uint8_t(v));
+    wr(s, uint16_t(a + 1), uint8_t(v >> 8));
+}
+inline void push16(z80_state* s, uint16_t v) {
+    s->sp = uint16_t(s->sp - 2);
+    wr(s, s->sp, uint8_t(v));
+    wr(s, uint16_t(s->sp + 1), uint8_t(v >> 8));
+}
+inline uint16_t pop16(z80_state* s) {
+    uint16_t v = rd16(s, s->sp);
+    s->sp = uint16_t(s->sp + 2);
+    return v;
+}
+inline void inc_r(z80_state* s) { s->r = uint8_t((s->r & 0x80) | ((s->r + 1) & 0x7F)); }
+
+inline uint16_t bc(const z80_state* s) { return uint16_t(s->b << 8 | s->c); }
+inline uint16_t de(const z80_state* s) { return uint16_t(s->d << 8 | s->e); }
+inline uint16_t hl(const z80_state* s) { return uint16_t(s->h << 8 | s->l); }
+inline void set_bc(z80_state* s, uint16_t v) { s->b = uint8_t(v >> 8); s->c = uint8_t(v); }
+inline void set_de(z80_state* s, uint16_t v) { s->d = uint8_t(v >> 8); s->e = uint8_t(v); }
+inline void set_hl(z80_state* s, uint16_t v) { s->h = uint8_t(v >> 8); s->l = uint8_t(v); }
+
+// rr by bits 4-5: BC, DE, HL, SP.
+inline uint16_t get_rr(const z80_state* s, int p) {
+    switch (p) {
+    case 0: return bc(s);
+    case 1: return de(s);
+    case 2: return hl(s);
+    default: return s->sp;
+    }
+}
+inline void set_rr(z80_state* s, int p, uint16_t v) {
+    switch (p) {
+    case 0: set_bc(s, v); break;
+    case 1: set_de(s, v); break;
+    case 2: set_hl(s, v); break;
+    default: s->sp = v; break;
+    }
+}
+
+// 8-bit registers by code (B, C, D, E, H, L, -, A); code 6 is handled by callers.
+inline uint8_t& reg8(z80_state* s, int code) {
+    switch (code) {
+    case 0: return s->b;
+    case 1: return s->c;
+    case 2: return s->d;
+    case 3: return s->e;
+    case 4: return s->h;
+    case 5: return s->l;
+    default: return s->a;
+    }
+}
+
+// ---- ALU ----
+
+inline void alu_add(z80_state* s, uint8_t v, int carry) {
+    unsigned a = s->a;
+    unsigned sum = a + v + unsigned(carry);
+    uint8_t r = uint8_t(sum);
+    setf(s, uint8_t(T.sz53[r] | ((a ^ v ^ sum) & FH) | (((a ^ sum) & (v ^ sum) & 0x80) >> 5) | ((sum >> 8) & FC)));
+    s->a = r;
+}
+inline uint8_t sub_flags(unsigned a, unsigned v, unsigned diff) {
+    uint8_t r = uint8_t(diff);
+    return uint8_t(T.sz53[r] | ((a ^ v ^ diff) & FH) | (((a ^ v) & (a ^ diff) & 0x80) >> 5) | FN | ((diff >> 8) & FC));
+}
+inline void alu_sub(z80_state* s, uint8_t v, int borrow) {
+    unsigned a = s->a;
+    unsigned diff = a - v - unsigned(borrow);
+    setf(s, sub_flags(a, v, diff));
+    s->a = uint8_t(diff);
+}
+inline void alu_cp(z80_state* s, uint8_t v) {
+    unsigned a = s->a;
+    unsigned diff = a - v;
+    setf(s, uint8_t((sub_flags(a, v, diff) & ~(FX | FY)) | (v & (FX | FY))));
+}
+inline void alu_and(z80_state* s, uint8_t v) { s->a &= v; setf(s, uint8_t(T.sz53p[s->a] | FH)); }
+inline void alu_xor(z80_state* s, uint8_t v) { s->a ^= v; setf(s, T.sz53p[s->a]); }
+inline void alu_or(z80_state* s, uint8_t v) { s->a |= v; setf(s, T.sz53p[s->a]); }
+
+inline void alu_op(z80_state* s, int y, uint8_t v) {
+    switch (y) {
+    case 0: alu_add(s, v, 0); break;
+    case 1: alu_add(s, v, s->flags.c); break;
+    case 2: alu_sub(s, v, 0); break;
+    case 3: alu_sub(s, v, s->flags.c); break;
+    case 4: alu_and(s, v); break;
+    case 5: alu_xor(s, v); break;
+    case 6: alu_or(s, v); break;
+    default: alu_cp(s, v); break;
+    }
+}
+
+inline uint8_t inc8(z80_state* s, uint8_t v) {
+    uint8_t r = uint8_t(v + 1);
+    setf(s, uint8_t((getf(s) & FC) | T.sz53[r] | ((r & 0x0F) == 0 ? FH : 0) | (v == 0x7F ? FPV : 0)));
+    return r;
+}
+inline uint8_t dec8(z80_state* s, uint8_t v) {
+    uint8_t r = uint8_t(v - 1);
+    setf(s, uint8_t((getf(s) & FC) | FN | T.sz53[r] | ((v & 0x0F) == 0 ? FH : 0) | (v == 0x80 ? FPV : 0)));
+    return r;
+}
+
+inline uint16_t add16(z80_state* s, uint16_t a, uint16_t v) {
+    unsigned sum = unsigned(a) + v;
+    s->memptr = uint16_t(a + 1);
+    setf(s, uint8_t((getf(s) & (FS | FZ | FPV)) | ((sum >> 8) & (FX | FY)) | (((a ^ v ^ sum) >> 8) & FH) |
+                    ((sum >> 16) & FC)));
+    return uint16_t(sum);
+}
+inline void adc16(z80_state* s, uint16_t v) {
+    unsigned a = hl(s);
+    unsigned sum = a + v + s->flags.c;
+    s->memptr = uint16_t(a + 1);
+    uint16_t r = uint16_t(sum);
+    setf(s, uint8_t(((r >> 8) & (FS | FX | FY)) | (r == 0 ? FZ : 0) | (((a ^ v ^ sum) >> 8) & FH) |
+                    (((~(a ^ v)) & (a ^ sum) & 0x8000) >> 13) | ((sum >> 16) & FC)));
+    set_hl(s, r);
+}
+inline void sbc16(z80_state* s, uint16_t v) {
+    unsigned a = hl(s);
+    unsigned diff = a - v - s->flags.c;
+    s->memptr = uint16_t(a + 1);
+    uint16_t r = uint16_t(diff);
+    setf(s, uint8_t(((r >> 8) & (FS | FX | FY)) | (r == 0 ? FZ : 0) | (((a ^ v ^ diff) >> 8) & FH) |
+                    (((a ^ v) & (a ^ diff) & 0x8000) >> 13) | FN | ((diff >> 16) & FC)));
+    set_hl(s, r);
+}
+
+// CB rotate/shift y on v, with flags.
+inline uint8_t rot(z80_state* s, int y, uint8_t v) {
+    uint8_t r, c;
+    switch (y) {
+    case 0: c = v >> 7; r = uint8_t(v << 1 | c); break;                    // RLC
+    case 1: c = v & 1; r = uint8_t(v >> 1 | c << 7); break;                // RRC
+    case 2: c = v >> 7; r = uint8_t(v << 1 | s->flags.c); break;           // RL
+    case 3: c = v & 1; r = uint8_t(v >> 1 | s->flags.c << 7); break;       // RR
+    case 4: c = v >> 7; r = uint8_t(v << 1); break;                        // SLA
+    case 5: c = v & 1; r = uint8_t((v >> 1) | (v & 0x80)); break;          // SRA
+    case 6: c = v >> 7; r = uint8_t(v << 1 | 1); break;                    // SLL
+    default: c = v & 1; r = uint8_t(v >> 1); break;                        // SRL
+    }
+    setf(s, uint8_t(T.sz53p[r] | c));
+    return r;
+}
+
+// BIT y: xy supplies the X and Y bits.
+inline void bit_test(z80_state* s, int y, uint8_t v, uint8_t xy) {
+    uint8_t t = uint8_t(v & (1 << y));
+    setf(s, uint8_t((getf(s) & FC) | FH | (t & FS) | (t == 0 ? (FZ | FPV) : 0) | (xy & (FX | FY))));
+}
+
+inline bool cond(const z80_state* s, int y) {
+    switch (y) {
+    case 0: return !s->flags.z;
+    case 1: return s->flags.z;
+    case 2: return !s->flags.c;
+    case 3: return s->flags.c;
+    case 4: return !s->flags.pv;
+    case 5: return s->flags.pv;
+    case 6: return !s->flags.s;
+    default: return s->flags.s;
+    }
+}
+
+void daa(z80_state* s) {
+    uint8_t a = s->a;
+    uint8_t corr = 0;
+    int carry = s->flags.c;
+    int lo = a & 0x0F;
+    if (s->flags.h || lo > 9) corr = 0x06;
+    if (s->flags.c || a > 0x99) {
+        corr |= 0x60;
+        carry = 1;
+    }
+    int h;
+    if (s->flags.n) {
+        h = s->flags.h && lo <= 5;
+        a = uint8_t(a - corr);
+    } else {
+        h = lo > 9;
+        a = uint8_t(a + corr);
+    }
+    s->a = a;
+    setf(s, uint8_t(T.sz53p[a] | (h ? FH : 0) | (s->flags.n ? FN : 0) | (carry ? FC : 0)));
+}
+
+void exec_dd_cb(z80_state* s, uint16_t index) {
+    int8_t d = int8_t(fetch8(s));
+    uint16_t ea = uint16_t(index + d);
+    s->memptr = ea;
+    uint8_t op = fetch8(s);
+    int x = op >> 6, y = (op >> 3) & 7, z = op & 7;
+    uint8_t v = rd(s, ea);
+    if (x == 1) {
+        s->t_states += 20;
+        bit_test(s, y, v, uint8_t(ea >> 8));
+        return;
+    }
+    s->t_states += 23;
+    uint8_t r;
+    if (x == 0) r = rot(s, y, v);
+    else if (x == 2) r = uint8_t(v & ~(1 << y));
+    else r = uint8_t(v | (1 << y));
+    wr(s, ea, r);
+    if (z != 6) reg8(s, z) = r;
+}
+
+// 8-bit operand of the index map: H and L become the index halves.
+inline uint8_t idx_reg(z80_state* s, int code, uint16_t idx) {
+    if (code == 4) return uint8_t(idx >> 8);
+    if (code == 5) return uint8_t(idx);
+    return reg8(s, code);
+}
+inline void set_idx_reg(z80_state* s, int code, uint16_t* idx, uint8_t v) {
+    if (code == 4) *idx = uint16_t((*idx & 0x00FF) | (v << 8));
+    else if (code == 5) *idx = uint16_t((*idx & 0xFF00) | v);
+    else reg8(s, code) = v;
+}
+
+}  // namespace
+
+uint8_t z80_get_f(const z80_state* state) { return getf(state); }
+void z80_set_f(z80_state* state, uint8_t f) { setf(state, f); }
+
+void z80_init(z80_state* s) {
+    std::memset(s, 0, sizeof *s);
+    s->sp = 0xFFFF;
+    s->a = 0xFF;
+    setf(s, 0xFF);
+}
+
+uint16_t z80_fetch16(z80_state* s) { return fetch16(s); }
+
+void z80_request_nmi(z80_state* s) { s->nmi_pending = 1; }
+
+void z80_request_irq(z80_state* s, uint8_t data) {
+    s->int_line = 1;
+    s->int_vector = data;
+}
+
+void z80_dump_registers(z80_state* s) {
+    std::printf("PC: %04X, AF: %04X, BC: %04X, DE: %04X, HL: %04X, SP: %04X, IX: %04X, IY: %04X, I: %02X, R: %02X",
+                s->pc, (s->a << 8) | getf(s), bc(s), de(s), hl(s), s->sp, s->ix, s->iy, s->i, s->r);
+    std::printf("\t(%02X %02X %02X %02X), cyc: %lu\n", rd(s, s->pc), rd(s, uint16_t(s->pc + 1)),
+                rd(s, uint16_t(s->pc + 2)), rd(s, uint16_t(s->pc + 3)), (unsigned long)s->t_states);
+}
+
+void z80_step(z80_state* s) {
+    if (s->halted) {
+        z80_exec_opcode(s, 0x00);
+    } else {
+        uint8_t op = rd(s, s->pc);
+        s->pc++;
+        z80_exec_opcode(s, op);
+    }
+    if (s->ei_delay) {
+        if (--s->ei_delay == 0) s->iff1 = s->iff2 = 1;
+        return;
+    }
+    if (s->nmi_pending) {
+        s->iff1 = 0;
+        s->halted = 0;
+        s->nmi_pending = 0;
+        inc_r(s);
+        s->t_states += 11;
+        push16(s, s->pc);
+        s->pc = s->memptr = 0x0066;
+        return;
+    }
+    if (s->int_line && s->iff1) {
+        s->iff1 = s->iff2 = 0;
+        s->halted = 0;
+        s->int_line = 0;
+        inc_r(s);
+        switch (s->im) {
+        case 1:
+            s->t_states += 13;
+            push16(s, s->pc);
+            s->pc = s->memptr = 0x0038;
+            break;
+        case 2: {
+            s->t_states += 19;
+            uint16_t v = uint16_t(s->i << 8 | s->int_vector);
+            uint8_t lo = rd(s, v);
+            uint8_t hi = rd(s, uint16_t(v + 1));
+            push16(s, s->pc);
+            s->pc = s->memptr = uint16_t(hi << 8 | lo);
+            break;
+        }
+        case 0:
+            s->t_states += 11;
+            z80_exec_opcode(s, s->int_vector);
+            break;
+        default:
+            std::fprintf(stderr, "unsupported interrupt mode %d\n", s->im);
+            break;
+        }
+    }
+}
+
+void z80_exec_opcode(z80_state* s, uint8_t op) {
+    s->t_states += T.base_t[op];
+    inc_r(s);
+    switch (op) {
+    case 0x00: break;                                               // NOP
+    case 0x01: case 0x11: case 0x21: case 0x31:                     // LD rr,nn
+        set_rr(s, op >> 4, fetch16(s));
+        break;
+    case 0x02: {                                                    // LD (BC),A
+        uint16_t a = bc(s);
+        wr(s, a, s->a);
+        s->memptr = uint16_t(s->a << 8 | ((a + 1) & 0xFF));
+        break;
+    }
+    case 0x12: {                                                    // LD (DE),A
+        uint16_t a = de(s);
+        wr(s, a, s->a);
+        s->memptr = uint16_t(s->a << 8 | ((a + 1) & 0xFF));
+        break;
+    }
+    case 0x0A: s->a = rd(s, bc(s)); s->memptr = uint16_t(bc(s) + 1); break;
+    case 0x1A: s->a = rd(s, de(s)); s->memptr = uint16_t(de(s) + 1); break;
+    case 0x03: case 0x13: case 0x23: case 0x33:                     // INC rr
+        set_rr(s, op >> 4, uint16_t(get_rr(s, op >> 4) + 1));
+        break;
+    case 0x0B: case 0x1B: case 0x2B: case 0x3B:                     // DEC rr
+        set_rr(s, op >> 4, uint16_t(get_rr(s, op >> 4) - 1));
+        break;
+    case 0x04: case 0x0C: case 0x14: case 0x1C: case 0x24: case 0x2C: case 0x3C: {
+        uint8_t& r = reg8(s, op >> 3);
+        r = inc8(s, r);
+        break;
+    }
+    case 0x05: case 0x0D: case 0x15: case 0x1D: case 0x25: case 0x2D: case 0x3D: {
+        uint8_t& r = reg8(s, op >> 3);
+        r = dec8(s, r);
+        break;
+    }
+    case 0x34: { uint16_t a = hl(s); wr(s, a, inc8(s, rd(s, a))); break; }
+    case 0x35: { uint16_t a = hl(s); wr(s, a, dec8(s, rd(s, a))); break; }
+    case 0x06: case 0x0E: case 0x16: case 0x1E: case 0x26: case 0x2E: case 0x3E:
+        reg8(s, op >> 3) = fetch8(s);
+        break;
+    case 0x36: { uint8_t n = fetch8(s); wr(s, hl(s), n); break; }
+    case 0x07: {                                                    // RLCA
+        uint8_t c = s->a >> 7;
+        s->a = uint8_t(s->a << 1 | c);
+        setf(s, uint8_t((getf(s) & (FS | FZ | FPV)) | (s->a & (FX | FY)) | c));
+        break;
+    }
+    case 0x0F: {                                                    // RRCA
+        uint8_t c = s->a & 1;
+        s->a = uint8_t(s->a >> 1 | c << 7);
+        setf(s, uint8_t((getf(s) & (FS | FZ | FPV)) | (s->a & (FX | FY)) | c));
+        break;
+    }
+    case 0x17: {                                                    // RLA
+        uint8_t c = s->a >> 7;
+        s->a = uint8_t(s->a << 1 | s->flags.c);
+        setf(s, uint8_t((getf(s) & (FS | FZ | FPV)) | (s->a & (FX | FY)) | c));
+        break;
+    }
+    case 0x1F: {                                                    // RRA
+        uint8_t c = s->a & 1;
+        s->a = uint8_t(s->a >> 1 | s->flags.c << 7);
+        setf(s, uint8_t((getf(s) & (FS | FZ | FPV)) | (s->a & (FX | FY)) | c));
+        break;
+    }
+    case 0x08: {                                                    // EX AF,AF'
+        uint8_t t = s->a; s->a = s->alt_a; s->alt_a = t;
+        uint8_t f = getf(s); setf(s, s->alt_f); s->alt_f = f;
+        break;
+    }
+    case 0x09: case 0x19: case 0x29: case 0x39:                     // ADD HL,rr
+        set_hl(s, add16(s, hl(s), get_rr(s, op >> 4)));
+        break;
+    case 0x10: {                                                    // DJNZ
+        int8_t e = int8_t(fetch8(s));
+        s->b--;
+        if (s->b) {
+            s->t_states += 5;
+            s->pc = uint16_t(s->pc + e);
+            s->memptr = s->pc;
+        }
+        break;
+    }
+    case 0x18: {                                                    // JR e
+        int8_t e = int8_t(fetch8(s));
+        s->pc = uint16_t(s->pc + e);
+        break;
+    }
+    case 0x20: case 0x28: case 0x30: case 0x38: {                   // JR cc,e
+        int8_t e = int8_t(fetch8(s));
+        if (cond(s, (op >> 3) & 3)) {
+            s->t_states += 5;
+            s->pc = uint16_t(s->pc + e);
+            s->memptr = s->pc;
+        }
+        break;
+    }
+    case 0x22: { uint16_t a = fetch16(s); wr16(s, a, hl(s)); s->memptr = uint16_t(a + 1); break; }
+    case 0x2A: { uint16_t a = fetch16(s); set_hl(s, rd16(s, a)); s->memptr = uint16_t(a + 1); break; }
+    case 0x32: {
+        uint16_t a = fetch16(s);
+        wr(s, a, s->a);
+        s->memptr = uint16_t(s->a << 8 | ((a + 1) & 0xFF));
+        break;
+    }
+    case 0x3A: { uint16_t a = fetch16(s); s->a = rd(s, a); s->memptr = uint16_t(a + 1); break; }
+    case 0x27: daa(s); break;
+    case 0x2F:                                                      // CPL
+        s->a = uint8_t(~s->a);
+        setf(s, uint8_t((getf(s) & (FS | FZ | FPV | FC)) | FH | FN | (s->a & (FX | FY))));
+        break;
+    case 0x37:                                                      // SCF
+        setf(s, uint8_t((getf(s) & (FS | FZ | FPV)) | (s->a & (FX | FY)) | FC));
+        break;
+    case 0x3F: {                                                    // CCF
+        uint8_t c = s->flags.c;
+        setf(s, uint8_t((getf(s) & (FS | FZ | FPV)) | (s->a & (FX | FY)) | (c ? FH : 0) | (c ^ 1)));
+        break;
+    }
+    case 0x76: s->halted = 1; break;                                // HALT
+    case 0xC0: case 0xC8: case 0xD0: case 0xD8: case 0xE0: case 0xE8: case 0xF0: case 0xF8:
+        if (cond(s, (op >> 3) & 7)) {
+            s->t_states += 6;
+            s->pc = s->memptr = pop16(s);
+        }
+        break;
+    case 0xC1: set_bc(s, pop16(s)); break;
+    case 0xD1: set_de(s, pop16(s)); break;
+    case 0xE1: set_hl(s, pop16(s)); break;
+    case 0xF1: { uint16_t v = pop16(s); s->a = uint8_t(v >> 8); setf(s, uint8_t(v)); break; }
+    case 0xC2: case 0xCA: case 0xD2: case 0xDA: case 0xE2: case 0xEA: case 0xF2: case 0xFA: {
+        uint16_t a = fetch16(s);
+        s->memptr = a;
+        if (cond(s, (op >> 3) & 7)) s->pc = a;
+        break;
+    }
+    case 0xC3: { uint16_t a = fetch16(s); s->memptr = a; s->pc = a; break; }
+    case 0xC4: case 0xCC: case 0xD4: case 0xDC: case 0xE4: case 0xEC: case 0xF4: case 0xFC: {
+        uint16_t a = fetch16(s);
+        s->memptr = a;
+        if (cond(s, (op >> 3) & 7)) {
+            s->t_states += 7;
+            push16(s, s->pc);
+            s->pc = a;
+        }
+        break;
+    }
+    case 0xCD: { uint16_t a = fetch16(s); s->memptr = a; push16(s, s->pc); s->pc = a; break; }
+    case 0xC5: push16(s, bc(s)); break;
+    case 0xD5: push16(s, de(s)); break;
+    case 0xE5: push16(s, hl(s)); break;
+    case 0xF5: push16(s, uint16_t(s->a << 8 | getf(s))); break;
+    case 0xC6: case 0xCE: case 0xD6: case 0xDE: case 0xE6: case 0xEE: case 0xF6: case 0xFE:
+        alu_op(s, (op >> 3) & 7, fetch8(s));
+        break;
+    case 0xC7: case 0xCF: case 0xD7: case 0xDF: case 0xE7: case 0xEF: case 0xF7: case 0xFF:
+        push16(s, s->pc);
+        s->pc = s->memptr = uint16_t(op & 0x38);
+        break;
+    case 0xC9: s->pc = s->memptr = pop16(s); break;                 // RET
+    case 0xCB: z80_exec_cb(s, fetch8(s)); break;
+    case 0xD3: {                                                    // OUT (n),A
+        uint8_t n = fetch8(s);
+        s->port_write(s, n, s->a);
+        s->memptr = uint16_t((s->a << 8) | (n + 1));
+        break;
+    }
+    case 0xDB: {                                                    // IN A,(n)
+        uint8_t n = fetch8(s);
+        uint16_t mp = uint16_t((s->a << 8) | (n + 1));
+        s->a = s->port_read(s, n);
+        s->memptr = mp;
+        break;
+    }
+    case 0xD9: {                                                    // EXX
+        uint8_t t;
+        t = s->b; s->b = s->alt_b; s->alt_b = t;
+        t = s->c; s->c = s->alt_c; s->alt_c = t;
+        t = s->d; s->d = s->alt_d; s->alt_d = t;
+        t = s->e; s->e = s->alt_e; s->alt_e = t;
+        t = s->h; s->h = s->alt_h; s->alt_h = t;
+        t = s->l; s->l = s->alt_l; s->alt_l = t;
+        break;
+    }
+    case 0xDD: z80_exec_index(s, fetch8(s), &s->ix); break;
+    case 0xFD: z80_exec_index(s, fetch8(s), &s->iy); break;
+    case 0xED: z80_exec_ed(s, fetch8(s)); break;
+    case 0xE3: {                                                    // EX (SP),HL
+        uint16_t v = rd16(s, s->sp);
+        wr(s, s->sp, s->l);
+        wr(s, uint16_t(s->sp + 1), s->h);
+        set_hl(s, v);
+        s->memptr = v;
+        break;
+    }
+    case 0xE9: s->pc = hl(s); break;                                // JP (HL)
+    case 0xEB: {                                                    // EX DE,HL
+        uint8_t t;
+        t = s->d; s->d = s->h; s->h = t;
+        t = s->e; s->e = s->l; s->l = t;
+        break;
+    }
+    case 0xF3: s->iff1 = s->iff2 = 0; break;                        // DI
+    case 0xFB: s->ei_delay = 1; break;                              // EI
+    case 0xF9: s->sp = hl(s); break;                                // LD SP,HL
+    default:
+        if (op >= 0x40 && op < 0x80) {                              // LD r,r'
+            int y = (op >> 3) & 7, z = op & 7;
+            if (z == 6) reg8(s, y) = rd(s, hl(s));
+            else if (y == 6) wr(s, hl(s), reg8(s, z));
+            else reg8(s, y) = reg8(s, z);
+        } else {                                                    // ALU A,r (0x80-0xBF)
+            int z = op & 7;
+            uint8_t v = z == 6 ? rd(s, hl(s)) : reg8(s, z);
+            alu_op(s, (op >> 3) & 7, v);
+        }
+        break;
+    }
+}
+
+void z80_exec_cb(z80_state* s, uint8_t op) {
+    s->t_states += 8;
+    inc_r(s);
+    int x = op >> 6, y = (op >> 3) & 7, z = op & 7;
+    if (z == 6) {
+        uint16_t a = hl(s);
+        uint8_t v = rd(s, a);
+        if (x == 1) {
+            s->t_states += 4;
+            bit_test(s, y, v, uint8_t(s->memptr >> 8));
+            return;
+        }
+        s->t_states += 7;
+        uint8_t r = x == 0 ? rot(s, y, v) : x == 2 ? uint8_t(v & ~(1 << y)) : uint8_t(v | (1 << y));
+        wr(s, a, r);
+        return;
+    }
+    uint8_t& r = reg8(s, z);
+    switch (x) {
+    case 0: r = rot(s, y, r); break;
+    case 1: bit_test(s, y, r, r); break;
+    case 2: r = uint8_t(r & ~(1 << y)); break;
+    default: r = uint8_t(r | (1 << y)); break;
+    }
+}
+
+void z80_ind_step(z80_state* s) {
+    uint8_t v = s->port_read(s, s->c);
+    wr(s, hl(s), v);
+    set_hl(s, uint16_t(hl(s) - 1));
+    s->b--;
+    setf(s, uint8_t((getf(s) & ~FZ) | FN | (s->b == 0 ? FZ : 0)));
+    s->memptr = uint16_t(bc(s) - 2);
+}
+
+void z80_outd_step(z80_state* s) {
+    uint8_t v = rd(s, hl(s));
+    s->port_write(s, s->c, v);
+    set_hl(s, uint16_t(hl(s) - 1));
+    s->b--;
+    setf(s, uint8_t((getf(s) & ~FZ) | FN | (s->b == 0 ? FZ : 0)));
+    s->memptr = uint16_t(bc(s) - 2);
+}
+
+namespace {
+
+void ini_step(z80_state* s) {
+    uint8_t v = s->port_read(s, s->c);
+    wr(s, hl(s), v);
+    set_hl(s, uint16_t(hl(s) + 1));
+    s->b--;
+    setf(s, uint8_t((getf(s) & ~FZ) | FN | (s->b == 0 ? FZ : 0)));
+    s->memptr = uint16_t(bc(s) + 1);
+}
+
+void outi_step(z80_state* s) {
+    uint8_t v = rd(s, hl(s));
+    s->port_write(s, s->c, v);
+    set_hl(s, uint16_t(hl(s) + 1));
+    s->b--;
+    setf(s, uint8_t((getf(s) & ~FZ) | FN | (s->b == 0 ? FZ : 0)));
+    s->memptr = uint16_t(bc(s) + 1);
+}
+
+// LDI (dir 1) or LDD (dir -1).
+void ld_block(z80_state* s, int dir) {
+    uint8_t v = rd(s, hl(s));
+    wr(s, de(s), v);
+    set_hl(s, uint16_t(hl(s) + dir));
+    set_de(s, uint16_t(de(s) + dir));
+    uint16_t count = uint16_t(bc(s) - 1);
+    set_bc(s, count);
+    uint8_t n = uint8_t(v + s->a);
+    setf(s, uint8_t((getf(s) & (FS | FZ | FC)) | ((n & 0x08) ? FX : 0) | ((n & 0x02) ? FY : 0) |
+                    (count ? FPV : 0)));
+}
+
+// CPI (dir 1) or CPD (dir -1).
+void cp_block(z80_state* s, int dir) {
+    uint8_t v = rd(s, hl(s));
+    unsigned a = s->a;
+    unsigned d = a - v;
+    uint8_t r = uint8_t(d);
+    uint8_t h = uint8_t((a ^ v ^ d) & FH);
+    set_hl(s, uint16_t(hl(s) + dir));
+    uint16_t count = uint16_t(bc(s) - 1);
+    set_bc(s, count);
+    uint8_t n = uint8_t(r - (h ? 1 : 0));
+    setf(s, uint8_t((getf(s) & FC) | FN | (r & FS) | (r == 0 ? FZ : 0) | h | (count ? FPV : 0) |
+                    ((n & 0x08) ? FX : 0) | ((n & 0x02) ? FY : 0)));
+    s->memptr = uint16_t(s->memptr + dir);
+}
+
+inline void repeat(z80_state* s) {
+    s->pc = uint16_t(s->pc - 2);
+    s->t_states += 5;
+}
+
+}  // namespace
+
+void z80_exec_ed(z80_state* s, uint8_t op) {
+    s->t_states += T.ed_t[op];
+    inc_r(s);
+    if (!T.ed_known[op]) {
+        std::fprintf(stderr, "unknown ED opcode: %02X\n", op);
+        return;
+    }
+    if (op < 0x80) {
+        int y = (op >> 3) & 7, p = (op >> 4) & 3;
+        switch (op & 7) {
+        case 0: {                                                   // IN r,(C) / IN (C)
+            uint8_t v = s->port_read(s, s->c);
+            if (y != 6) reg8(s, y) = v;
+            setf(s, uint8_t((getf(s) & (FC | FX | FY)) | (T.sz53p[v] & ~(FX | FY))));
+            return;
+        }
+        case 1:                                                     // OUT (C),r / OUT (C),0
+            s->port_write(s, s->c, y == 6 ? 0 : reg8(s, y));
+            return;
+        case 2:
+            if (op & 8) adc16(s, get_rr(s, p));
+            else sbc16(s, get_rr(s, p));
+            return;
+        case 3: {
+            uint16_t a = fetch16(s);
+            if (op & 8) set_rr(s, p, rd16(s, a));
+            else wr16(s, a, get_rr(s, p));
+            s->memptr = uint16_t(a + 1);
+            return;
+        }
+        case 4: {                                                   // NEG
+            uint8_t v = s->a;
+            s->a = 0;
+            alu_sub(s, v, 0);
+            return;
+        }
+        case 5:                                                     // RETN / RETI
+            if (op != 0x4D) s->iff1 = s->iff2;
+            s->pc = s->memptr = pop16(s);
+            return;
+        case 6:                                                     // IM
+            s->im = (y & 3) == 2 ? 1 : (y & 3) == 3 ? 2 : 0;
+            return;
+        default:
+            switch (op) {
+            case 0x47: s->i = s->a; return;
+            case 0x4F: s->r = s->a; return;
+            case 0x57:
+            case 0x5F:
+                s->a = op == 0x57 ? s->i : s->r;
+                setf(s, uint8_t((getf(s) & (FC | FX | FY)) | (s->a & FS) | (s->a == 0 ? FZ : 0) |
+                                (s->iff2 ? FPV : 0)));
+                return;
+            case 0x67: {                                            // RRD
+                uint16_t a = hl(s);
+                uint8_t v = rd(s, a);
+                wr(s, a, uint8_t(s->a << 4 | v >> 4));
+                s->a = uint8_t((s->a & 0xF0) | (v & 0x0F));
+                setf(s, uint8_t((getf(s) & FC) | T.sz53p[s->a]));
+                s->memptr = uint16_t(a + 1);
+                return;
+            }
+            case 0x6F: {                                            // RLD
+                uint16_t a = hl(s);
+                uint8_t v = rd(s, a);
+                wr(s, a, uint8_t(v << 4 | (s->a & 0x0F)));
+                s->a = uint8_t((s->a & 0xF0) | (v >> 4));
+                setf(s, uint8_t((getf(s) & FC) | T.sz53p[s->a]));
+                s->memptr = uint16_t(a + 1);
+                return;
+            }
+            }
+            return;
+        }
+    }
+    switch (op) {
+    case 0xA0: ld_block(s, 1); break;
+    case 0xA8: ld_block(s, -1); break;
+    case 0xB0:
+    case 0xB8:
+        ld_block(s, op == 0xB0 ? 1 : -1);
+        if (bc(s)) {
+            repeat(s);
+            s->memptr = uint16_t(s->pc + 1);
+        }
+        break;
+    case 0xA1: cp_block(s, 1); break;
+    case 0xA9: cp_block(s, -1); break;
+    case 0xB1: {
+        uint16_t before = s->memptr;
+        cp_block(s, 1);
+        if (bc(s) && !s->flags.z) {
+            repeat(s);
+            s->memptr = uint16_t(s->pc + 1);
+        } else {
+            s->memptr = uint16_t(before + 2);
+        }
+        break;
+    }
+    case 0xB9: {
+        uint16_t before = s->memptr;
+        cp_block(s, -1);
+        if (bc(s) && !s->flags.z) {
+            repeat(s);
+            s->memptr = uint16_t(before - 1);
+        } else {
+            s->memptr = before;
+        }
+        break;
+    }
+    case 0xA2: ini_step(s); break;
+    case 0xAA: z80_ind_step(s); break;
+    case 0xB2: ini_step(s); if (s->b) repeat(s); break;
+    case 0xBA: z80_ind_step(s); if (s->b) repeat(s); break;
+    case 0xA3: outi_step(s); break;
+    case 0xAB: z80_outd_step(s); break;
+    case 0xB3: outi_step(s); if (s->b) repeat(s); break;
+    case 0xBB: z80_outd_step(s); if (s->b) repeat(s); break;
+    }
+}
+
+void z80_exec_index(z80_state* s, uint8_t op, uint16_t* index) {
+    uint8_t cost = T.idx_t[op];
+    if (cost == 0 && op != 0xCB) {
+        // Not an index form: the prefix costs 4 and the opcode runs as unprefixed.
+        s->t_states += 4;
+        inc_r(s);
+        z80_exec_opcode(s, op);
+        s->r = uint8_t((s->r & 0x80) | ((s->r - 1) & 0x7F));
+        return;
+    }
+    s->t_states += cost;
+    inc_r(s);
+    uint16_t& ix = *index;
+    switch (op) {
+    case 0x09: case 0x19: case 0x29: case 0x39: {
+        int p = op >> 4;
+        uint16_t v = p == 2 ? ix : get_rr(s, p);
+        ix = add16(s, ix, v);
+        return;
+    }
+    case 0x21: ix = fetch16(s); return;
+    case 0x22: { uint16_t a = fetch16(s); wr16(s, a, ix); s->memptr = uint16_t(a + 1); return; }
+    case 0x2A: { uint16_t a = fetch16(s); ix = rd16(s, a); s->memptr = uint16_t(a + 1); return; }
+    case 0x23: ix = uint16_t(ix + 1); return;
+    case 0x2B: ix = uint16_t(ix - 1); return;
+    case 0x24: ix = uint16_t((ix & 0xFF) | inc8(s, uint8_t(ix >> 8)) << 8); return;
+    case 0x25: ix = uint16_t((ix & 0xFF) | dec8(s, uint8_t(ix >> 8)) << 8); return;
+    case 0x2C: ix = uint16_t((ix & 0xFF00) | inc8(s, uint8_t(ix))); return;
+    case 0x2D: ix = uint16_t((ix & 0xFF00) | dec8(s, uint8_t(ix))); return;
+    case 0x26: ix = uint16_t((ix & 0xFF) | fetch8(s) << 8); return;
+    case 0x2E: ix = uint16_t((ix & 0xFF00) | fetch8(s)); return;
+    case 0x34: case 0x35: {
+        uint16_t ea = uint16_t(ix + int8_t(fetch8(s)));
+        s->memptr = ea;
+        uint8_t v = rd(s, ea);
+        wr(s, ea, op == 0x34 ? inc8(s, v) : dec8(s, v));
+        return;
+    }
+    case 0x36: {
+        uint16_t ea = uint16_t(ix + int8_t(fetch8(s)));
+        uint8_t n = fetch8(s);
+        s->memptr = ea;
+        wr(s, ea, n);
+        return;
+    }
+    case 0xCB: exec_dd_cb(s, ix); return;
+    case 0xE1: ix = pop16(s); return;
+    case 0xE3: {
+        uint16_t v = rd16(s, s->sp);
+        wr16(s, s->sp, ix);
+        ix = v;
+        s->memptr = v;
+        return;
+    }
+    case 0xE5: push16(s, ix); return;
+    case 0xE9: s->pc = ix; return;
+    case 0xF9: s->sp = ix; return;
+    }
+    if (op >= 0x40 && op < 0x80) {
+        int y = (op >> 3) & 7, z = op & 7;
+        if (z == 6) {
+            uint16_t ea = uint16_t(ix + int8_t(fetch8(s)));
+            s->memptr = ea;
+            reg8(s, y) = rd(s, ea);
+        } else if (y == 6) {
+            uint16_t ea = uint16_t(ix + int8_t(fetch8(s)));
+            s->memptr = ea;
+            wr(s, ea, reg8(s, z));
+        } else {
+            set_idx_reg(s, y, index, idx_reg(s, z, ix));
+        }
+        return;
+    }
+    // 0x80-0xBF: ALU with an index half or (IX+d).
+    int z = op & 7;
+    uint8_t v;
+    if (z == 6) {
+        uint16_t ea = uint16_t(ix + int8_t(fetch8(s)));
+        s->memptr = ea;
+        v = rd(s, ea);
+    } else {
+        v = idx_reg(s, z, ix);
+    }
+    alu_op(s, (op >> 3) & 7, v);
+}

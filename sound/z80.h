@@ -1,0 +1,58 @@
+// Z80 sound processor: an instruction-stepping interpreter over one record.
+// The outside world is reached only through the four callbacks; time is the
+// record's T-state counter. The core keeps no global state.
+#pragma once
+#include <cstdint>
+
+struct z80_state;
+
+typedef uint8_t (*z80_mem_read_fn)(void* context, uint16_t address);
+typedef void (*z80_mem_write_fn)(void* context, uint16_t address, uint8_t value);
+// Port callbacks see only the low 8 bits of the port address; a handler that
+// needs the high half reads it from the record.
+typedef uint8_t (*z80_port_read_fn)(z80_state* state, uint8_t port);
+typedef void (*z80_port_write_fn)(z80_state* state, uint8_t port, uint8_t value);
+
+// The flags, kept unpacked. The packed F byte is S Z Y H X P/V N C from bit 7 down.
+struct z80_flags {
+    uint8_t s : 1, z : 1, y : 1, h : 1, x : 1, pv : 1, n : 1, c : 1;
+};
+
+struct z80_state {
+    z80_mem_read_fn mem_read;
+    z80_mem_write_fn mem_write;
+    z80_port_read_fn port_read;
+    z80_port_write_fn port_write;
+    void* context;
+    uint64_t t_states;
+    uint16_t pc, sp, ix, iy;
+    uint16_t memptr;
+    uint8_t a, b, c, d, e, h, l;
+    uint8_t alt_a, alt_b, alt_c, alt_d, alt_e, alt_h, alt_l;
+    uint8_t alt_f;
+    uint8_t i, r;
+    z80_flags flags;
+    uint8_t ei_delay;
+    uint8_t im;
+    uint8_t int_vector;
+    uint8_t iff1 : 1, iff2 : 1, halted : 1, int_line : 1, nmi_pending : 1;
+};
+
+void z80_init(z80_state* state);
+void z80_step(z80_state* state);
+void z80_request_nmi(z80_state* state);
+void z80_request_irq(z80_state* state, uint8_t data);
+uint16_t z80_fetch16(z80_state* state);
+void z80_dump_registers(z80_state* state);
+
+// Instruction executors (entered after the opcode byte has been fetched).
+void z80_exec_opcode(z80_state* state, uint8_t op);
+void z80_exec_cb(z80_state* state, uint8_t op);
+void z80_exec_ed(z80_state* state, uint8_t op);
+void z80_exec_index(z80_state* state, uint8_t op, uint16_t* index);  // index: &ix or &iy
+void z80_ind_step(z80_state* state);
+void z80_outd_step(z80_state* state);
+
+// The packed F byte from the flags, and the flags from a packed byte.
+uint8_t z80_get_f(const z80_state* state);
+void z80_set_f(z80_state* state, uint8_t f);
