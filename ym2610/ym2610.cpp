@@ -1,1 +1,820 @@
-// Placeholder until the YM2610 model lands.
+// YM2610 (OPNB) model. Written from the chip's documented register map and
+// rules: the FM operators work in the log domain (a log-sine table plus the
+// attenuations, then an exponent table), the envelope generator ticks once every
+// three samples with the usual rate/increment patterns, and the SSG, ADPCM-A and
+// ADPCM-B units follow their data-sheet descriptions.
+#include "ym2610/ym2610.h"
+
+#include <cmath>
+#include <cstring>
+
+ym2610_interface::~ym2610_interface() = default;
+uint8_t ym2610_interface::host_external_read(int, uint32_t) { return 0; }
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// Tables
+// ---------------------------------------------------------------------------
+
+// Master clock cycles per output frame (one FM sample).
+constexpr uint32_t kClocksPerFrame = 144;
+// Master clock cycles per SSG internal tick (twice the tone counter rate).
+constexpr uint32_t kClocksPerSsgTick = 16;
+
+// Quarter sine as attenuation, in 1/256 of a halving (about 0.0235 dB).
+uint16_t logsin_table[256];
+// 2^(-i/256), 13-bit.
+uint16_t exp_table[256];
+// SSG output level per 5-bit volume (1.5 dB per step; 0 is silence).
+int32_t ssg_level[32];
+// ADPCM-A gain per combined attenuation (0.75 dB steps), 8192 = 0 dB.
+int32_t adpcm_a_gain[128];
+// LFO: amplitude modulation in envelope units per depth and position, and
+// pitch factors (16.16) per depth and position.
+int32_t lfo_am_table[4][128];
+uint32_t lfo_pm_table[8][128];
+bool tables_ready = false;
+
+// Detune offsets by key code for detune 1 to 3 (detune 0 is no offset).
+constexpr uint8_t detune_table[32][4] = {
+    {0, 0, 1, 2},  {0, 0, 1, 2},  {0, 0, 1, 2},   {0, 0, 1, 2},   {0, 1, 2, 2},   {0, 1, 2, 3},   {0, 1, 2, 3},
+    {0, 1, 2, 3},  {0, 1, 2, 4},  {0, 1, 3, 4},   {0, 1, 3, 4},   {0, 1, 3, 5},   {0, 2, 4, 5},   {0, 2, 4, 6},
+    {0, 2, 4, 6},  {0, 2, 5, 7},  {0, 2, 5, 8},   {0, 3, 6, 8},   {0, 3, 6, 9},   {0, 3, 7, 10},  {0, 4, 8, 11},
+    {0, 4, 8, 12}, {0, 4, 9, 13}, {0, 5, 10, 14}, {0, 5, 11, 16}, {0, 6, 12, 17}, {0, 6, 13, 19}, {0, 7, 14, 20},
+    {0, 8, 16, 22}, {0, 8, 16, 22}, {0, 8, 16, 22}, {0, 8, 16, 22},
+};
+
+// Envelope increments over eight consecutive updates, for rates below 48 by
+// the rate's low two bits, and for rates 48 to 63 individually.
+constexpr uint8_t eg_low_pattern[4][8] = {
+    {0, 1, 0, 1, 0, 1, 0, 1},
+    {0, 1, 0, 1, 1, 1, 0, 1},
+    {0, 1, 1, 1, 0, 1, 1, 1},
+    {0, 1, 1, 1, 1, 1, 1, 1},
+};
+constexpr uint8_t eg_high_pattern[16][8] = {
+    {1, 1, 1, 1, 1, 1, 1, 1}, {1, 1, 1, 2, 1, 1, 1, 2}, {1, 2, 1, 2, 1, 2, 1, 2}, {1, 2, 2, 2, 1, 2, 2, 2},
+    {2, 2, 2, 2, 2, 2, 2, 2}, {2, 2, 2, 4, 2, 2, 2, 4}, {2, 4, 2, 4, 2, 4, 2, 4}, {2, 4, 4, 4, 2, 4, 4, 4},
+    {4, 4, 4, 4, 4, 4, 4, 4}, {4, 4, 4, 8, 4, 4, 4, 8}, {4, 8, 4, 8, 4, 8, 4, 8}, {4, 8, 8, 8, 4, 8, 8, 8},
+    {8, 8, 8, 8, 8, 8, 8, 8}, {8, 8, 8, 8, 8, 8, 8, 8}, {8, 8, 8, 8, 8, 8, 8, 8}, {8, 8, 8, 8, 8, 8, 8, 8},
+};
+
+// LFO frequencies in Hz at an 8 MHz master clock.
+constexpr double lfo_hz[8] = {3.98, 5.56, 6.02, 6.37, 6.88, 9.63, 48.1, 72.2};
+// Pitch modulation depth in cents, amplitude modulation depth in dB.
+constexpr double pm_cents[8] = {0, 3.4, 6.7, 10, 14, 20, 40, 80};
+constexpr double am_db[4] = {0, 1.4, 5.9, 11.8};
+
+// ADPCM-A step sizes and index adjustments.
+constexpr int16_t adpcm_a_steps[49] = {
+    16,  17,  19,  21,  23,  25,  28,  31,  34,  37,  41,  45,  50,  55,   60,   66,   73,
+    80,  88,  97,  107, 118, 130, 143, 157, 173, 190, 209, 230, 253, 279,  307,  337,  371,
+    408, 449, 494, 544, 598, 658, 724, 796, 876, 963, 1060, 1166, 1282, 1411, 1552,
+};
+constexpr int8_t adpcm_a_index_adjust[8] = {-1, -1, -1, -1, 2, 5, 7, 9};
+// ADPCM-B step scale factors (x/64) by the magnitude bits of a nibble.
+constexpr int32_t adpcm_b_scale[8] = {57, 57, 57, 57, 77, 102, 128, 153};
+
+void build_tables() {
+    if (tables_ready) return;
+    const double pi = 3.14159265358979323846;
+    for (int i = 0; i < 256; i++) {
+        double s = std::sin((i + 0.5) * pi / 512.0);
+        logsin_table[i] = static_cast<uint16_t>(std::lround(-std::log2(s) * 256.0));
+        exp_table[i] = static_cast<uint16_t>(std::lround(8191.0 * std::pow(2.0, -i / 256.0)));
+    }
+    ssg_level[0] = 0;
+    for (int i = 1; i < 32; i++)
+        ssg_level[i] = static_cast<int32_t>(std::lround(4096.0 * std::pow(10.0, -(31 - i) * 1.5 / 20.0)));
+    for (int i = 0; i < 128; i++)
+        adpcm_a_gain[i] = static_cast<int32_t>(std::lround(8192.0 * std::pow(10.0, -i * 0.75 / 20.0)));
+    for (int pos = 0; pos < 128; pos++) {
+        // Amplitude: a triangle from 0 up to full depth and back.
+        double tri = pos < 64 ? pos / 63.0 : (127 - pos) / 63.0;
+        // Pitch: a bipolar triangle, 0 -> +1 -> 0 -> -1 -> 0.
+        double bip = pos < 32 ? pos / 32.0 : pos < 96 ? (64 - pos) / 32.0 : (pos - 128) / 32.0;
+        for (int d = 0; d < 4; d++)
+            lfo_am_table[d][pos] = static_cast<int32_t>(std::lround(tri * am_db[d] / 0.09375));
+        for (int d = 0; d < 8; d++)
+            lfo_pm_table[d][pos] =
+                static_cast<uint32_t>(std::lround(65536.0 * std::pow(2.0, bip * pm_cents[d] / 1200.0)));
+    }
+    tables_ready = true;
+}
+
+enum { EG_ATTACK = 0, EG_DECAY = 1, EG_SUSTAIN = 2, EG_RELEASE = 3 };
+constexpr int32_t kEnvMax = 1023;
+
+// Register slot (bits 2-3 of the register number) to operator number: the
+// registers run operator 1, 3, 2, 4.
+constexpr int slot_to_op[4] = {0, 2, 1, 3};
+
+// ---------------------------------------------------------------------------
+// FM
+// ---------------------------------------------------------------------------
+
+uint8_t key_code(uint16_t fnum, uint8_t block) {
+    uint32_t f11 = (fnum >> 10) & 1, f10 = (fnum >> 9) & 1, f9 = (fnum >> 8) & 1, f8 = (fnum >> 7) & 1;
+    uint32_t n3 = f11 ? (f10 | f9 | f8) : (f10 & f9 & f8);
+    return static_cast<uint8_t>((block << 2) | (f11 << 1) | n3);
+}
+
+void update_operator_freq(ym2610_operator& op, uint16_t fnum, uint8_t block) {
+    op.keycode = key_code(fnum, block);
+    uint32_t base = (static_cast<uint32_t>(fnum) << block) >> 1;
+    uint32_t d = detune_table[op.keycode][op.dt & 3];
+    if (op.dt & 4)
+        base -= d;
+    else
+        base += d;
+    base &= 0x1FFFF;
+    op.phase_inc = op.mul ? base * op.mul : base >> 1;
+}
+
+void update_channel_freq(ym2610_model* m, int ch) {
+    ym2610_fm_channel& c = m->fm[ch];
+    for (int op = 0; op < 4; op++) {
+        if (ch == 2 && m->ch3_mode && op < 3)
+            update_operator_freq(c.op[op], m->ch3_fnum[op], m->ch3_block[op]);
+        else
+            update_operator_freq(c.op[op], c.fnum, c.block);
+    }
+}
+
+void key_on(ym2610_operator& op) {
+    if (op.key) return;
+    op.key = 1;
+    op.phase = 0;
+    op.ssg_inverted = 0;
+    op.eg_state = EG_ATTACK;
+    // The two highest attack rates reach full level at once; the attack check
+    // at the next envelope tick handles them.
+}
+
+void key_off(ym2610_operator& op) {
+    if (!op.key) return;
+    op.key = 0;
+    // An inverted SSG-EG output carries its inverted level into the release.
+    if ((op.ssg_eg & 8) && (op.ssg_inverted ^ ((op.ssg_eg >> 2) & 1)))
+        op.env = (0x200 - op.env) & 0x3FF;
+    op.ssg_inverted = 0;
+    op.eg_state = EG_RELEASE;
+}
+
+int effective_rate(const ym2610_operator& op, uint32_t r) {
+    if (r == 0) return 0;
+    int rate = static_cast<int>(2 * r + (op.keycode >> (3 - op.ks)));
+    return rate > 63 ? 63 : rate;
+}
+
+uint32_t eg_increment(int rate, uint32_t counter) {
+    if (rate == 0) return 0;
+    if (rate < 48) {
+        uint32_t shift = 11 - static_cast<uint32_t>(rate >> 2);
+        if (counter & ((1u << shift) - 1)) return 0;
+        return eg_low_pattern[rate & 3][(counter >> shift) & 7];
+    }
+    return eg_high_pattern[rate - 48][counter & 7];
+}
+
+void eg_tick(ym2610_operator& op, uint32_t counter) {
+    // SSG-EG: at or past half level the envelope repeats, alternates or holds.
+    if ((op.ssg_eg & 8) && op.env >= 0x200 && op.eg_state != EG_ATTACK && op.eg_state != EG_RELEASE) {
+        bool alternate = op.ssg_eg & 2, hold = op.ssg_eg & 1;
+        if (hold) {
+            if (alternate) op.ssg_inverted = 1;
+            op.env = kEnvMax;
+        } else {
+            if (alternate) op.ssg_inverted ^= 1;
+            else op.phase = 0;
+            op.env = 0x3FF;
+            op.eg_state = EG_ATTACK;
+        }
+    }
+    switch (op.eg_state) {
+    case EG_ATTACK: {
+        int rate = effective_rate(op, op.ar);
+        if (rate >= 62) {
+            op.env = 0;
+        } else {
+            uint32_t inc = eg_increment(rate, counter);
+            if (inc) op.env += ((~op.env) * static_cast<int32_t>(inc)) >> 4;
+        }
+        if (op.env <= 0) {
+            op.env = 0;
+            op.eg_state = EG_DECAY;
+        }
+        break;
+    }
+    case EG_DECAY: {
+        int32_t sl = op.sl == 15 ? 0x3E0 : op.sl << 5;
+        if (op.env >= sl) {
+            op.eg_state = EG_SUSTAIN;
+            break;
+        }
+        uint32_t inc = eg_increment(effective_rate(op, op.dr), counter);
+        if ((op.ssg_eg & 8)) inc = op.env < 0x200 ? inc * 4 : 0;
+        op.env += static_cast<int32_t>(inc);
+        if (op.env >= sl) op.eg_state = EG_SUSTAIN;
+        break;
+    }
+    case EG_SUSTAIN: {
+        uint32_t inc = eg_increment(effective_rate(op, op.sr), counter);
+        if ((op.ssg_eg & 8)) inc = op.env < 0x200 ? inc * 4 : 0;
+        op.env += static_cast<int32_t>(inc);
+        break;
+    }
+    default: {
+        uint32_t inc = eg_increment(effective_rate(op, 2u * op.rr + 1), counter);
+        if ((op.ssg_eg & 8) && op.env < 0x200) inc *= 4;
+        op.env += static_cast<int32_t>(inc);
+        break;
+    }
+    }
+    if (op.env > kEnvMax) op.env = kEnvMax;
+}
+
+// The attenuation the operator sounds at (envelope with SSG-EG inversion,
+// total level and amplitude modulation), 0 to 1023.
+inline int32_t operator_attenuation(const ym2610_operator& op, int32_t am) {
+    int32_t env = op.env;
+    if ((op.ssg_eg & 8) && op.eg_state != EG_RELEASE && (op.ssg_inverted ^ ((op.ssg_eg >> 2) & 1)))
+        env = (0x200 - env) & 0x3FF;
+    int32_t att = env + (op.tl << 3) + (op.am_on ? am : 0);
+    return att > kEnvMax ? kEnvMax : att;
+}
+
+// One operator output, 14-bit signed, from a 10-bit phase index and attenuation.
+inline int32_t operator_output(uint32_t index, int32_t att) {
+    uint32_t quarter = index & 0xFF;
+    if (index & 0x100) quarter = 0xFF - quarter;
+    uint32_t level = logsin_table[quarter] + (static_cast<uint32_t>(att) << 2);
+    int32_t shift = static_cast<int32_t>(level >> 8);
+    int32_t v = shift < 14 ? exp_table[level & 0xFF] >> shift : 0;
+    return (index & 0x200) ? -v : v;
+}
+
+inline int32_t run_op(ym2610_operator& op, int32_t mod, int32_t am, uint32_t pm_factor) {
+    int32_t out = operator_output(((op.phase >> 10) + static_cast<uint32_t>(mod)) & 0x3FF,
+                                  operator_attenuation(op, am));
+    uint32_t inc = op.phase_inc;
+    if (pm_factor != 65536) inc = static_cast<uint32_t>((static_cast<uint64_t>(inc) * pm_factor) >> 16);
+    op.phase = (op.phase + inc) & 0xFFFFF;
+    return out;
+}
+
+int32_t fm_channel_output(ym2610_model* m, ym2610_fm_channel& c, uint32_t lfo_pos) {
+    int32_t am = m->lfo_enable ? lfo_am_table[c.ams][lfo_pos] : 0;
+    uint32_t pm = m->lfo_enable ? lfo_pm_table[c.pms][lfo_pos] : 65536;
+    ym2610_operator* op = c.op;
+    int32_t fb = c.feedback ? (c.fb_out[0] + c.fb_out[1]) >> (10 - c.feedback) : 0;
+    int32_t o1 = run_op(op[0], fb, am, pm);
+    c.fb_out[0] = c.fb_out[1];
+    c.fb_out[1] = o1;
+    int32_t o2, o3, o4, out;
+    switch (c.algorithm) {
+    case 0:  // 1 -> 2 -> 3 -> 4
+        o2 = run_op(op[1], o1 >> 1, am, pm);
+        o3 = run_op(op[2], o2 >> 1, am, pm);
+        out = run_op(op[3], o3 >> 1, am, pm);
+        break;
+    case 1:  // (1 + 2) -> 3 -> 4
+        o2 = run_op(op[1], 0, am, pm);
+        o3 = run_op(op[2], (o1 + o2) >> 1, am, pm);
+        out = run_op(op[3], o3 >> 1, am, pm);
+        break;
+    case 2:  // (1 + (2 -> 3)) -> 4
+        o2 = run_op(op[1], 0, am, pm);
+        o3 = run_op(op[2], o2 >> 1, am, pm);
+        out = run_op(op[3], (o1 + o3) >> 1, am, pm);
+        break;
+    case 3:  // ((1 -> 2) + 3) -> 4
+        o2 = run_op(op[1], o1 >> 1, am, pm);
+        o3 = run_op(op[2], 0, am, pm);
+        out = run_op(op[3], (o2 + o3) >> 1, am, pm);
+        break;
+    case 4:  // (1 -> 2) + (3 -> 4)
+        o2 = run_op(op[1], o1 >> 1, am, pm);
+        o3 = run_op(op[2], 0, am, pm);
+        o4 = run_op(op[3], o3 >> 1, am, pm);
+        out = o2 + o4;
+        break;
+    case 5:  // 1 -> 2, 1 -> 3, 1 -> 4
+        o2 = run_op(op[1], o1 >> 1, am, pm);
+        o3 = run_op(op[2], o1 >> 1, am, pm);
+        o4 = run_op(op[3], o1 >> 1, am, pm);
+        out = o2 + o3 + o4;
+        break;
+    case 6:  // (1 -> 2) + 3 + 4
+        o2 = run_op(op[1], o1 >> 1, am, pm);
+        o3 = run_op(op[2], 0, am, pm);
+        o4 = run_op(op[3], 0, am, pm);
+        out = o2 + o3 + o4;
+        break;
+    default:  // 1 + 2 + 3 + 4
+        o2 = run_op(op[1], 0, am, pm);
+        o3 = run_op(op[2], 0, am, pm);
+        o4 = run_op(op[3], 0, am, pm);
+        out = o1 + o2 + o3 + o4;
+        break;
+    }
+    if (out > 8191) out = 8191;
+    if (out < -8192) out = -8192;
+    return out;
+}
+
+void write_fm(ym2610_model* m, int bank, uint8_t reg, uint8_t v) {
+    int chb = reg & 3;
+    if (chb == 3) return;
+    int ch = bank * 3 + chb;
+    ym2610_fm_channel& c = m->fm[ch];
+    if (reg < 0xA0) {
+        ym2610_operator& op = c.op[slot_to_op[(reg >> 2) & 3]];
+        switch (reg & 0xF0) {
+        case 0x30:
+            op.dt = (v >> 4) & 7;
+            op.mul = v & 15;
+            update_channel_freq(m, ch);
+            break;
+        case 0x40: op.tl = v & 0x7F; break;
+        case 0x50:
+            op.ks = v >> 6;
+            op.ar = v & 31;
+            break;
+        case 0x60:
+            op.am_on = v >> 7;
+            op.dr = v & 31;
+            break;
+        case 0x70: op.sr = v & 31; break;
+        case 0x80:
+            op.sl = v >> 4;
+            op.rr = v & 15;
+            break;
+        case 0x90: op.ssg_eg = v & 15; break;
+        }
+        return;
+    }
+    switch (reg & 0xFC) {
+    case 0xA0:
+        c.fnum = static_cast<uint16_t>(((m->fnum_latch[bank] & 7) << 8) | v);
+        c.block = (m->fnum_latch[bank] >> 3) & 7;
+        update_channel_freq(m, ch);
+        break;
+    case 0xA4: m->fnum_latch[bank] = v; break;
+    case 0xA8:
+        if (bank == 0) {
+            // A9: operator 1, AA: operator 2, A8: operator 3.
+            static constexpr int reg_to_op[3] = {2, 0, 1};
+            int op = reg_to_op[chb];
+            m->ch3_fnum[op] = static_cast<uint16_t>(((m->fnum3_latch & 7) << 8) | v);
+            m->ch3_block[op] = (m->fnum3_latch >> 3) & 7;
+            update_channel_freq(m, 2);
+        }
+        break;
+    case 0xAC:
+        if (bank == 0) m->fnum3_latch = v;
+        break;
+    case 0xB0:
+        c.feedback = (v >> 3) & 7;
+        c.algorithm = v & 7;
+        break;
+    case 0xB4:
+        c.pan = v >> 6;
+        c.ams = (v >> 4) & 3;
+        c.pms = v & 7;
+        break;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// SSG
+// ---------------------------------------------------------------------------
+
+inline uint32_t ssg_tone_period(const ym2610_ssg& s, int ch) {
+    uint32_t tp = s.regs[ch * 2] | ((s.regs[ch * 2 + 1] & 0x0F) << 8);
+    return tp ? tp : 1;
+}
+
+inline uint32_t ssg_env_level(const ym2610_ssg& s) {
+    if (s.env_holding) return s.env_attack ? 31 : 0;
+    return s.env_attack ? s.env_step : 31u - s.env_step;
+}
+
+void ssg_env_restart(ym2610_ssg& s) {
+    s.env_step = 0;
+    s.env_count = 0;
+    s.env_holding = 0;
+    s.env_attack = (s.regs[13] >> 2) & 1;
+}
+
+void ssg_env_advance(ym2610_ssg& s) {
+    if (s.env_holding) return;
+    if (++s.env_step < 32) return;
+    uint8_t shape = s.regs[13];
+    bool cont = shape & 8, att = shape & 4, alt = shape & 2, hold = shape & 1;
+    if (!cont) {
+        // One cycle, then silence.
+        s.env_holding = 1;
+        s.env_attack = 0;
+    } else if (hold) {
+        s.env_holding = 1;
+        s.env_attack = (att ^ alt) ? 1 : 0;
+    } else {
+        s.env_step = 0;
+        if (alt) s.env_attack ^= 1;
+    }
+}
+
+// Runs the SSG for one output frame and returns its output (sum of the
+// three channels, unipolar).
+int32_t ssg_frame(ym2610_model* m) {
+    ym2610_ssg& s = m->ssg;
+    uint32_t tp[3] = {2 * ssg_tone_period(s, 0), 2 * ssg_tone_period(s, 1), 2 * ssg_tone_period(s, 2)};
+    uint32_t np = 4 * ((s.regs[6] & 31) ? (s.regs[6] & 31) : 1u);
+    uint32_t ep = s.regs[11] | (s.regs[12] << 8);
+    ep = 2 * (ep ? ep : 1);
+    uint8_t mixer = s.regs[7];
+    // Fixed levels map onto the odd steps of the 32-step scale.
+    int32_t fixed[3];
+    bool use_env[3];
+    bool any = false;
+    for (int ch = 0; ch < 3; ch++) {
+        uint8_t a = s.regs[8 + ch];
+        use_env[ch] = a & 0x10;
+        fixed[ch] = (a & 15) ? ssg_level[2 * (a & 15) + 1] : 0;
+        any |= use_env[ch] || fixed[ch];
+    }
+    const uint32_t ticks = m->ssg_subticks;
+    const bool average = m->fidelity >= YM2610_FIDELITY_MAX;
+    int32_t sum = 0;
+    for (uint32_t t = 0; t < ticks; t++) {
+        for (int ch = 0; ch < 3; ch++) {
+            if (++s.tone_count[ch] >= tp[ch]) {
+                s.tone_count[ch] = 0;
+                s.tone_out[ch] ^= 1;
+            }
+        }
+        if (++s.noise_count >= np) {
+            s.noise_count = 0;
+            uint32_t bit = (s.noise_lfsr ^ (s.noise_lfsr >> 3)) & 1;
+            s.noise_lfsr = (s.noise_lfsr >> 1) | (bit << 16);
+            s.noise_out = s.noise_lfsr & 1;
+        }
+        if (++s.env_count >= ep) {
+            s.env_count = 0;
+            ssg_env_advance(s);
+        }
+        if (!any || (!average && t + 1 != ticks)) continue;
+        int32_t env = ssg_level[ssg_env_level(s)];
+        for (int ch = 0; ch < 3; ch++) {
+            bool on = (s.tone_out[ch] | ((mixer >> ch) & 1)) & (s.noise_out | ((mixer >> (ch + 3)) & 1));
+            if (on) sum += use_env[ch] ? env : fixed[ch];
+        }
+    }
+    return average ? sum / static_cast<int32_t>(ticks) : sum;
+}
+
+// ---------------------------------------------------------------------------
+// ADPCM
+// ---------------------------------------------------------------------------
+
+void set_end_flag(ym2610_model* m, uint8_t bit) {
+    if (!(m->flag_mask & bit)) m->end_flags |= bit;
+}
+
+void adpcm_a_step(ym2610_model* m, int ch) {
+    ym2610_adpcm_a_channel& c = m->pa[ch];
+    if (c.nibble_hi && c.addr > c.end) {
+        c.playing = 0;
+        c.acc = 0;
+        set_end_flag(m, static_cast<uint8_t>(1u << ch));
+        return;
+    }
+    uint32_t nib;
+    if (c.nibble_hi) {
+        c.cur_byte = m->intf->host_external_read(YM2610_ACCESS_ADPCM_A, c.addr);
+        nib = c.cur_byte >> 4;
+        c.nibble_hi = 0;
+    } else {
+        nib = c.cur_byte & 15;
+        c.nibble_hi = 1;
+        c.addr = (c.addr + 1) & 0xFFFFFF;
+    }
+    int32_t step = adpcm_a_steps[c.step_index];
+    int32_t diff = step >> 3;
+    if (nib & 4) diff += step;
+    if (nib & 2) diff += step >> 1;
+    if (nib & 1) diff += step >> 2;
+    c.acc += (nib & 8) ? -diff : diff;
+    if (c.acc > 2047) c.acc = 2047;
+    if (c.acc < -2048) c.acc = -2048;
+    c.step_index += adpcm_a_index_adjust[nib & 7];
+    if (c.step_index < 0) c.step_index = 0;
+    if (c.step_index > 48) c.step_index = 48;
+}
+
+void adpcm_b_restart(ym2610_adpcm_b& b) {
+    b.addr = b.start;
+    b.nibble_hi = 1;
+    b.acc = 0;
+    b.prev = 0;
+    b.step = 127;
+}
+
+// Decodes the next ADPCM-B nibble; returns false when the sample ended.
+bool adpcm_b_step(ym2610_model* m) {
+    ym2610_adpcm_b& b = m->pb;
+    if (b.nibble_hi && b.addr > b.end) {
+        if (b.ctrl1 & 0x10) {
+            adpcm_b_restart(b);
+        } else {
+            b.playing = 0;
+            b.acc = b.prev = 0;
+            set_end_flag(m, 0x80);
+            return false;
+        }
+    }
+    uint32_t nib;
+    if (b.nibble_hi) {
+        b.cur_byte = m->intf->host_external_read(YM2610_ACCESS_ADPCM_B, b.addr);
+        nib = b.cur_byte >> 4;
+        b.nibble_hi = 0;
+    } else {
+        nib = b.cur_byte & 15;
+        b.nibble_hi = 1;
+        b.addr = (b.addr + 1) & 0xFFFFFF;
+    }
+    b.prev = b.acc;
+    int32_t diff = ((2 * static_cast<int32_t>(nib & 7) + 1) * b.step) >> 3;
+    b.acc += (nib & 8) ? -diff : diff;
+    if (b.acc > 32767) b.acc = 32767;
+    if (b.acc < -32768) b.acc = -32768;
+    b.step = (b.step * adpcm_b_scale[nib & 7]) >> 6;
+    if (b.step < 127) b.step = 127;
+    if (b.step > 24576) b.step = 24576;
+    return true;
+}
+
+void write_adpcm_a(ym2610_model* m, uint8_t reg, uint8_t v) {
+    if (reg == 0x00) {
+        for (int ch = 0; ch < 6; ch++) {
+            if (!(v & (1u << ch))) continue;
+            ym2610_adpcm_a_channel& c = m->pa[ch];
+            if (v & 0x80) {
+                c.playing = 0;
+                c.acc = 0;
+            } else {
+                c.playing = 1;
+                c.addr = c.start;
+                c.nibble_hi = 1;
+                c.acc = 0;
+                c.step_index = 0;
+            }
+        }
+        return;
+    }
+    if (reg == 0x01) {
+        m->pa_total_level = v & 63;
+        return;
+    }
+    int ch = reg & 7;
+    if (ch > 5) return;
+    ym2610_adpcm_a_channel& c = m->pa[ch];
+    const uint8_t* r = m->regs[1];
+    switch (reg & 0xF8) {
+    case 0x08:
+        c.pan = v >> 6;
+        c.level = v & 31;
+        break;
+    case 0x10:
+    case 0x18: c.start = static_cast<uint32_t>((r[0x18 + ch] << 8) | r[0x10 + ch]) << 8; break;
+    case 0x20:
+    case 0x28: c.end = (static_cast<uint32_t>((r[0x28 + ch] << 8) | r[0x20 + ch]) << 8) | 0xFF; break;
+    }
+}
+
+void write_adpcm_b(ym2610_model* m, uint8_t reg, uint8_t v) {
+    ym2610_adpcm_b& b = m->pb;
+    const uint8_t* r = m->regs[0];
+    switch (reg) {
+    case 0x10:
+        b.ctrl1 = v;
+        if (v & 0x01) {
+            b.playing = 0;
+        } else if (v & 0x80) {
+            b.playing = 1;
+            b.pos = 0;
+            adpcm_b_restart(b);
+        } else {
+            b.playing = 0;
+        }
+        if (!b.playing) b.acc = b.prev = 0;
+        break;
+    case 0x11: b.ctrl2 = v; break;
+    case 0x12:
+    case 0x13: b.start = static_cast<uint32_t>((r[0x13] << 8) | r[0x12]) << 8; break;
+    case 0x14:
+    case 0x15: b.end = (static_cast<uint32_t>((r[0x15] << 8) | r[0x14]) << 8) | 0xFF; break;
+    case 0x19:
+    case 0x1A: b.delta_n = static_cast<uint16_t>((r[0x1A] << 8) | r[0x19]); break;
+    case 0x1B: b.level = v; break;
+    case 0x1C:
+        m->flag_mask = v & 0xBF;
+        m->end_flags &= static_cast<uint8_t>(~m->flag_mask);
+        break;
+    }
+}
+
+void write_ssg(ym2610_model* m, uint8_t reg, uint8_t v) {
+    m->ssg.regs[reg] = v;
+    if (reg == 13) ssg_env_restart(m->ssg);
+}
+
+void write_low(ym2610_model* m, uint8_t reg, uint8_t v) {
+    if (reg < 0x10) {
+        write_ssg(m, reg, v);
+    } else if (reg < 0x20) {
+        write_adpcm_b(m, reg, v);
+    } else if (reg < 0x30) {
+        switch (reg) {
+        case 0x22:
+            m->lfo_enable = (v >> 3) & 1;
+            m->lfo_rate = v & 7;
+            m->lfo_inc = static_cast<uint32_t>(
+                std::lround(lfo_hz[m->lfo_rate] * 4294967296.0 * kClocksPerFrame / 8000000.0));
+            if (!m->lfo_enable) m->lfo_phase = 0;
+            break;
+        case 0x27: {
+            uint8_t mode = v & 0xC0;
+            if (mode != m->ch3_mode) {
+                m->ch3_mode = mode;
+                update_channel_freq(m, 2);
+            }
+            break;
+        }
+        case 0x28: {
+            int code = v & 7;
+            if ((code & 3) == 3) break;
+            int ch = (code & 4) ? 3 + (code & 3) : code;
+            if (!(m->channel_mask & (1u << ch))) break;
+            for (int op = 0; op < 4; op++) {
+                if (v & (0x10u << op))
+                    key_on(m->fm[ch].op[op]);
+                else
+                    key_off(m->fm[ch].op[op]);
+            }
+            break;
+        }
+        default: break;  // timer registers: kept by the host
+        }
+    } else if (reg < 0xB8) {
+        write_fm(m, 0, reg, v);
+    }
+}
+
+void write_high(ym2610_model* m, uint8_t reg, uint8_t v) {
+    if (reg < 0x30)
+        write_adpcm_a(m, reg, v);
+    else if (reg < 0xB8)
+        write_fm(m, 1, reg, v);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Public operations
+// ---------------------------------------------------------------------------
+
+void ym2610_construct(ym2610_model* model, ym2610_interface* intf, uint8_t channel_mask) {
+    build_tables();
+    std::memset(static_cast<void*>(model), 0, sizeof(*model));
+    model->intf = intf;
+    model->channel_mask = channel_mask & 0x3F;
+    model->fidelity = YM2610_FIDELITY_MAX;
+    ym2610_update_prescale(model);
+    ym2610_reset(model);
+}
+
+void ym2610_set_fidelity(ym2610_model* model, int fidelity) {
+    if (fidelity < YM2610_FIDELITY_MIN) fidelity = YM2610_FIDELITY_MIN;
+    if (fidelity > YM2610_FIDELITY_MAX) fidelity = YM2610_FIDELITY_MAX;
+    model->fidelity = fidelity;
+}
+
+void ym2610_update_prescale(ym2610_model* model) {
+    // The chip divides its master clock by 144 per FM sample and by 16 per SSG
+    // tick; one output frame is one FM sample at every fidelity.
+    model->ssg_subticks = kClocksPerFrame / kClocksPerSsgTick;
+}
+
+void ym2610_reset(ym2610_model* m) {
+    ym2610_interface* intf = m->intf;
+    uint8_t mask = m->channel_mask;
+    int fidelity = m->fidelity;
+    uint32_t subticks = m->ssg_subticks;
+    std::memset(static_cast<void*>(m), 0, sizeof(*m));
+    m->intf = intf;
+    m->channel_mask = mask;
+    m->fidelity = fidelity;
+    m->ssg_subticks = subticks;
+    for (auto& c : m->fm) {
+        c.pan = 3;
+        for (auto& op : c.op) {
+            op.env = kEnvMax;
+            op.eg_state = EG_RELEASE;
+        }
+    }
+    for (int ch = 0; ch < 6; ch++) update_channel_freq(m, ch);
+    m->ssg.noise_lfsr = 1;
+    m->pb.step = 127;
+    m->lfo_inc = static_cast<uint32_t>(std::lround(lfo_hz[0] * 4294967296.0 * kClocksPerFrame / 8000000.0));
+}
+
+void ym2610_write(ym2610_model* m, uint32_t port, uint8_t data) {
+    int bank = (port >> 1) & 1;
+    if ((port & 1) == 0) {
+        m->address[bank] = data;
+        return;
+    }
+    uint8_t reg = m->address[bank];
+    m->regs[bank][reg] = data;
+    if (bank == 0)
+        write_low(m, reg, data);
+    else
+        write_high(m, reg, data);
+}
+
+uint8_t ym2610_read(ym2610_model* m, uint32_t port) {
+    switch (port & 3) {
+    case 0: return 0;  // not busy; the timer flags are kept by the host
+    case 1:
+        if (m->address[0] < 0x10) return m->ssg.regs[m->address[0]];
+        if (m->address[0] == 0xFF) return 0x01;  // chip identification
+        return 0;
+    case 2: return m->end_flags;
+    default: return 0;
+    }
+}
+
+void ym2610_generate(ym2610_model* m, ym2610_output* out, uint32_t n) {
+    for (uint32_t i = 0; i < n; i++) {
+        // LFO
+        uint32_t lfo_pos = 0;
+        if (m->lfo_enable) {
+            m->lfo_phase += m->lfo_inc;
+            lfo_pos = m->lfo_phase >> 25;
+        }
+        // Envelope generator: one tick every three samples.
+        if (++m->eg_divider >= 3) {
+            m->eg_divider = 0;
+            m->eg_counter++;
+            for (int ch = 0; ch < 6; ch++) {
+                if (!(m->channel_mask & (1u << ch))) continue;
+                for (auto& op : m->fm[ch].op) eg_tick(op, m->eg_counter);
+            }
+        }
+        int32_t left = 0, right = 0;
+        for (int ch = 0; ch < 6; ch++) {
+            if (!(m->channel_mask & (1u << ch))) continue;
+            ym2610_fm_channel& c = m->fm[ch];
+            int32_t v = fm_channel_output(m, c, lfo_pos);
+            if (c.pan & 2) left += v;
+            if (c.pan & 1) right += v;
+        }
+        // ADPCM-A: one nibble per channel every third sample (master / 432).
+        bool pa_step = false;
+        if (++m->pa_divider >= 3) {
+            m->pa_divider = 0;
+            pa_step = true;
+        }
+        for (int ch = 0; ch < 6; ch++) {
+            ym2610_adpcm_a_channel& c = m->pa[ch];
+            if (!c.playing) continue;
+            if (pa_step) adpcm_a_step(m, ch);
+            if (!c.playing) continue;
+            int att = (63 - m->pa_total_level) + (31 - c.level);
+            int32_t v = (c.acc * adpcm_a_gain[att]) >> 12;
+            if (c.pan & 2) left += v;
+            if (c.pan & 1) right += v;
+        }
+        // ADPCM-B: delta-N / 65536 samples per output frame, interpolated.
+        ym2610_adpcm_b& b = m->pb;
+        if (b.playing) {
+            b.pos += b.delta_n;
+            while (b.pos >= 65536) {
+                b.pos -= 65536;
+                if (!adpcm_b_step(m)) break;
+            }
+            if (b.playing) {
+                int32_t v = b.prev + static_cast<int32_t>((static_cast<int64_t>(b.acc - b.prev) * b.pos) >> 16);
+                v = (v * b.level) >> 10;
+                if (b.ctrl2 & 0x80) left += v;
+                if (b.ctrl2 & 0x40) right += v;
+            }
+        }
+        out[i].data[0] = left;
+        out[i].data[1] = right;
+        out[i].data[2] = ssg_frame(m);
+    }
+}
