@@ -1,0 +1,125 @@
+// The start-up driver: command line, input script, ROM set, building the
+// machine, the banner, the power-on reset and the frame loop.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include "runtime/core.h"
+#include "runtime/core_frontend.h"
+#include "runtime/io.h"
+#include "runtime/memory.h"
+#include "runtime/runtime.h"
+#include "runtime/verify.h"
+#include "sound/sound.h"
+#include "video/video.h"
+
+void print_usage(FILE* out, const char* program) {
+    fprintf(out,
+            "usage: %s [options]\n"
+            "  --rom-path DIR        game ROM files (default: roms)\n"
+            "  --bios-path DIR       system ROM files (default: the ROM path)\n"
+            "  --bios FILE           system ROM (default: sy-r2.sy1, KVR Asia/Europe)\n"
+            "  --headless            no window; run as fast as possible\n"
+            "  --record FILE.mp4     pipe frames to ffmpeg\n"
+            "  --frames N            stop after N frames\n"
+            "  --screenshot N:FILE   save frame N as PNG (repeatable)\n"
+            "  --input FILE          scripted input (see docs/running.md)\n"
+            "  --interp              run everything in the interpreter\n"
+            "  --verify              re-run every recompiled block in the interpreter and compare\n"
+            "  --dump-misses FILE    write interpreted entry points for the recompiler\n"
+            "  --scale N             window scale (default 3)\n"
+            "  --fullscreen          fullscreen, 4:3 letterboxed\n"
+            "  --wav FILE            write the audio to a WAV file\n"
+            "  --mute                no sound from the window\n",
+            program ? program : "dunvel");
+}
+
+int parse_command_line(int argc, char** argv, run_options* o) {
+    for (int i = 1; i < argc; i++) {
+        const char* arg = argv[i];
+        if (strcmp(arg, "--help") == 0 || strcmp(arg, "-h") == 0) return kParseHelp;
+        if (strcmp(arg, "--headless") == 0) { o->headless = 1; continue; }
+        if (strcmp(arg, "--interp") == 0) { o->interp = 1; continue; }
+        if (strcmp(arg, "--verify") == 0) { o->verify = 1; continue; }
+        if (strcmp(arg, "--fullscreen") == 0) { o->fullscreen = 1; continue; }
+        if (strcmp(arg, "--mute") == 0) { o->mute = 1; continue; }
+
+        static const char* const kValueOptions[] = {
+            "--rom-path", "--bios-path", "--bios", "--record", "--frames",
+            "--input", "--dump-misses", "--scale", "--wav", "--screenshot"};
+        bool takes_value = false;
+        for (const char* name : kValueOptions) takes_value |= strcmp(arg, name) == 0;
+        if (!takes_value || i + 1 >= argc) return kParseBad;
+        const char* value = argv[++i];
+
+        if (strcmp(arg, "--rom-path") == 0) o->rom_path = value;
+        else if (strcmp(arg, "--bios-path") == 0) o->bios_path = value;
+        else if (strcmp(arg, "--bios") == 0) o->bios = value;
+        else if (strcmp(arg, "--record") == 0) o->record_path = value;
+        else if (strcmp(arg, "--frames") == 0) o->frames = strtol(value, nullptr, 10);
+        else if (strcmp(arg, "--input") == 0) o->input_path = value;
+        else if (strcmp(arg, "--dump-misses") == 0) o->miss_path = value;
+        else if (strcmp(arg, "--scale") == 0) o->scale = (int32_t)strtol(value, nullptr, 10);
+        else if (strcmp(arg, "--wav") == 0) o->wav_path = value;
+        else {   // --screenshot N:FILE
+            const char* colon = strchr(value, ':');
+            if (!colon || o->screenshot_count >= kMaxScreenshots) return kParseBad;
+            screenshot_request& r = o->screenshots[o->screenshot_count++];
+            r.frame = strtol(value, nullptr, 10);
+            r.path = colon + 1;
+        }
+    }
+    return kParseOk;
+}
+
+int runtime_main(int argc, char** argv, const game_descriptor_t& descriptor,
+                 const entry_point* entries, size_t count) {
+    frontend_early_init();
+    run_options opts;
+    const char* program = argc > 0 ? argv[0] : "dunvel";
+    int parsed = parse_command_line(argc, argv, &opts);
+    if (parsed == kParseHelp) {
+        print_usage(stderr, program);
+        exit(0);
+    }
+    if (parsed == kParseBad) {
+        print_usage(stderr, program);
+        return 2;
+    }
+    if (!opts.bios_path) opts.bios_path = opts.rom_path;
+
+    if (opts.input_path && load_input_script(opts.input_path) != 0) return 1;
+
+    rom_set roms;
+    if (load_rom_set(opts.rom_path, opts.bios_path, opts.bios, descriptor, &roms) != 0) return 1;
+
+    memory_config config{};
+    config.program_rom = roms.program;
+    config.program_rom_size = descriptor.program_size;
+    config.system_rom = roms.system_rom;
+    config.has_backup_ram = 1;
+    memory_init(config);
+    io_reset(1);
+    gfx_decode(roms.sprites, descriptor.sprite_size, roms.fix, roms.fix_size, roms.system_fix,
+               roms.shrink, descriptor.fix_bank_type);
+    free(roms.sprites);
+    roms.sprites = nullptr;
+    sound_init(roms.sound, roms.sound_size, roms.system_sound, roms.samples, roms.sample_sizes,
+               roms.sample_count);
+
+    int only = opts.interp || count == 0;
+    build_dispatch_tables(entries, count, only);
+    set_verify_mode(opts.verify);
+
+    if (frontend_init(descriptor.title, opts.scale, opts.fullscreen, opts.headless, opts.record_path) != 0)
+        return 1;
+    if (opts.mute) frontend_set_mute();
+    if (opts.wav_path && wav_open(opts.wav_path) != 0) {
+        frontend_shutdown();
+        return 1;
+    }
+
+    fprintf(stderr, "[stravik] %s: %zu recompiled entry points%s\n", descriptor.short_id, count,
+            only ? ", interpreter only" : "");
+    power_on_reset();
+    return run_frame_loop(opts);
+}

@@ -1,0 +1,86 @@
+// The frame loop: 264 lines of 768 cycles, the visible lines drawn as the
+// processor reaches them, vertical blank, sound, screenshots; then the shutdown.
+#include <csignal>
+#include <cstdio>
+#include "runtime/core.h"
+#include "runtime/core_frontend.h"
+#include "runtime/cpu.h"
+#include "runtime/io.h"
+#include "runtime/runtime.h"
+#include "runtime/verify.h"
+#include "sound/sound.h"
+#include "video/video.h"
+
+namespace {
+constexpr uint64_t kSamplesPerFrame = 4096;
+constexpr int64_t kVblankOffset = 240 * kLineCycles + 574;   // line 224, 574 cycles in
+sample_frame sample_buffer[kSamplesPerFrame];
+volatile sig_atomic_t stop_requested;
+
+void on_stop_signal(int) { stop_requested = 1; }
+
+// Headless there is no window to close: SIGINT and SIGTERM end the loop after
+// the current frame, and the normal shutdown runs.
+void install_stop_handlers() {
+    struct sigaction sa{};
+    sa.sa_handler = on_stop_signal;
+    sigemptyset(&sa.sa_mask);
+    sigaction(SIGINT, &sa, nullptr);
+    sigaction(SIGTERM, &sa, nullptr);
+}
+
+void run_one_frame(int64_t j, const run_options& opts) {
+    int64_t base = frame_start;
+    for (int k = -16; k <= 247; k++) {
+        run_until(base + (k + 16) * kLineCycles);
+        if (k >= 0 && k < kScreenHeight) video_render_line(k, framebuffer + k * kScreenWidth);
+        if (k == 224) {
+            run_until(base + kVblankOffset);
+            raise_vblank();
+        }
+    }
+    frame_start = base + kFrameCycles;
+    run_until(frame_start);
+
+    sound_sync();
+    uint64_t n = sound_pull_samples(sample_buffer, kSamplesPerFrame);
+    frontend_audio_out(sample_buffer, n);
+
+    for (int i = 0; i < opts.screenshot_count; i++) {
+        const screenshot_request& r = opts.screenshots[i];
+        if (r.frame != j) continue;
+        if (png_write(r.path, framebuffer, kScreenWidth, kScreenHeight) == 0)
+            fprintf(stderr, "[stravik] frame %ld -> %s\n", (long)j, r.path);
+        else
+            fprintf(stderr, "error: cannot write %s\n", r.path);
+    }
+}
+}  // namespace
+
+void request_stop() { stop_requested = 1; }
+
+int run_frame_loop(const run_options& opts) {
+    input_state_t input{};
+    stop_requested = 0;
+    if (opts.headless) install_stop_handlers();
+    if (opts.frames != 0) {
+        for (int64_t j = 0;; j++) {
+            if (stop_requested) break;
+            input = input_state_t{};
+            if (!frontend_frame(j == 0 ? nullptr : framebuffer, &input)) break;
+            apply_script_events(j, &input);
+            io_set_inputs(input);
+            run_one_frame(j, opts);
+            if (j + 1 == opts.frames) break;
+        }
+    }
+
+    input = input_state_t{};
+    frontend_frame(framebuffer, &input);
+    print_exec_stats();
+    if (opts.miss_path) dump_misses(opts.miss_path);
+    frontend_shutdown();
+    gfx_free();
+    sound_shutdown();
+    return 0;
+}

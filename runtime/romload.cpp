@@ -1,0 +1,159 @@
+// Loading the ROM set named by the game descriptor: whole files, the program-ROM
+// region by its layout rows, the sprite-ROM region from interleaved pairs, the
+// system's own files and the sample ROMs.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include "runtime/core.h"
+
+namespace {
+constexpr size_t kMaxPath = 1023;
+constexpr uint64_t kSystemRomSize = 0x20000;
+constexpr uint64_t kSystemFixSize = 0x20000;   // the tile decoding reads this much
+constexpr uint64_t kShrinkSize = 0x10000;
+}  // namespace
+
+uint8_t* load_rom_file(const char* dir, const char* name, uint64_t* size_out) {
+    *size_out = 0;
+    int need = snprintf(nullptr, 0, "%s/%s", dir, name);
+    char* path = static_cast<char*>(malloc((size_t)need + 1));
+    if (!path) return nullptr;
+    snprintf(path, (size_t)need + 1, "%s/%s", dir, name);
+    // A path that does not fit is refused rather than cut to some other file's name;
+    // anything but a regular file (a directory, a device) cannot be a ROM image.
+    int fd = (size_t)need <= kMaxPath ? open(path, O_RDONLY) : -1;
+    struct stat st;
+    if (fd >= 0 && (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
+        close(fd);
+        fd = -1;
+    }
+    if (fd < 0) {
+        fprintf(stderr, "error: cannot open %s\n", path);
+        free(path);
+        return nullptr;
+    }
+    free(path);
+    uint64_t size = (uint64_t)st.st_size;
+    uint8_t* buffer = static_cast<uint8_t*>(malloc(size ? size : 1));
+    if (!buffer) {
+        close(fd);
+        return nullptr;
+    }
+    uint64_t got = 0;
+    while (got < size) {
+        ssize_t n = read(fd, buffer + got, size - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        got += (uint64_t)n;
+    }
+    close(fd);
+    if (got != size) {
+        free(buffer);
+        return nullptr;
+    }
+    *size_out = size;
+    return buffer;
+}
+
+void byteswap_words(uint8_t* buffer, uint64_t length) {
+    for (uint64_t i = 0; i + 1 < length; i += 2) {
+        uint8_t t = buffer[i];
+        buffer[i] = buffer[i + 1];
+        buffer[i + 1] = t;
+    }
+}
+
+uint8_t* load_rom_layout(const char* dir, const game_descriptor_t& d) {
+    uint8_t* region = static_cast<uint8_t*>(calloc(d.program_size ? d.program_size : 1, 1));
+    if (!region) return nullptr;
+    for (const rom_layout_entry& row : d.layout) {
+        if (!row.name) break;
+        uint64_t size = 0;
+        uint8_t* file = load_rom_file(dir, row.name, &size);
+        if (!file) {
+            free(region);
+            return nullptr;
+        }
+        if ((uint64_t)row.file_offset + row.length > size ||
+            (uint64_t)row.dest_offset + row.length > d.program_size) {
+            fprintf(stderr, "error: %s is smaller than the layout expects\n", row.name);
+            free(file);
+            free(region);
+            return nullptr;
+        }
+        memcpy(region + row.dest_offset, file + row.file_offset, row.length);
+        if (row.byte_swap) byteswap_words(region + row.dest_offset, row.length);
+        free(file);
+    }
+    return region;
+}
+
+uint8_t* load_sprite_rom_pairs(const char* dir, const game_descriptor_t& d) {
+    uint8_t* region = static_cast<uint8_t*>(calloc(d.sprite_size ? d.sprite_size : 1, 1));
+    if (!region) return nullptr;
+    uint64_t offset = 0;
+    for (int pair = 0; pair < 8; pair++) {
+        const char* first_name = d.sprite_roms[2 * pair];
+        const char* second_name = d.sprite_roms[2 * pair + 1];
+        if (!first_name) break;
+        uint64_t size1 = 0, size2 = 0;
+        uint8_t* first = load_rom_file(dir, first_name, &size1);
+        uint8_t* second = second_name ? load_rom_file(dir, second_name, &size2) : nullptr;
+        if (!first || !second || size1 != size2 || offset + 2 * size1 > d.sprite_size) {
+            free(first);
+            free(second);
+            free(region);
+            return nullptr;
+        }
+        for (uint64_t k = 0; k < size1; k++) {
+            region[offset + 2 * k] = first[k];
+            region[offset + 2 * k + 1] = second[k];
+        }
+        offset += 2 * size1;
+        free(first);
+        free(second);
+    }
+    return region;
+}
+
+int load_rom_set(const char* rom_dir, const char* bios_dir, const char* bios_name,
+                 const game_descriptor_t& d, rom_set* set) {
+    *set = rom_set{};
+    // Every one of the first eight is attempted before any is judged. Files too
+    // short for what reads them later count as missing.
+    set->program = load_rom_layout(rom_dir, d);
+    set->system_rom = load_rom_file(bios_dir, bios_name, &set->system_rom_size);
+    set->system_fix = load_rom_file(bios_dir, "sytl.sytl", &set->system_fix_size);
+    set->system_sound = load_rom_file(bios_dir, "sya1.sya1", &set->system_sound_size);
+    set->shrink = load_rom_file(bios_dir, "sy-zt.zt", &set->shrink_size);
+    set->sprites = load_sprite_rom_pairs(rom_dir, d);
+    set->fix = d.fix_rom ? load_rom_file(rom_dir, d.fix_rom, &set->fix_size) : nullptr;
+    set->sound = d.sound_rom ? load_rom_file(rom_dir, d.sound_rom, &set->sound_size) : nullptr;
+
+    bool failed = !set->program || !set->system_rom || !set->sprites;
+    failed |= !set->system_fix || set->system_fix_size < kSystemFixSize;
+    failed |= !set->system_sound || set->system_sound_size == 0;
+    failed |= !set->shrink || set->shrink_size < kShrinkSize;
+    failed |= !set->fix || set->fix_size == 0;
+    failed |= !set->sound || set->sound_size == 0;
+    if (failed) {
+        fprintf(stderr, "error: missing ROM files; see docs/running.md for the expected set\n");
+        return 1;
+    }
+    if (set->system_rom_size < kSystemRomSize) {
+        fprintf(stderr, "error: %s is not a 128 KB system ROM\n", bios_name);
+        return 1;
+    }
+    byteswap_words(set->system_rom, kSystemRomSize);
+
+    for (int i = 0; i < 8 && d.sample_roms[i]; i++) {
+        set->samples[i] = load_rom_file(rom_dir, d.sample_roms[i], &set->sample_sizes[i]);
+        if (!set->samples[i]) return 1;
+        set->sample_count = i + 1;
+    }
+    return 0;
+}
