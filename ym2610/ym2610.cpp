@@ -727,6 +727,9 @@ void ym2610_reset(ym2610_model* m) {
     }
     for (int ch = 0; ch < 6; ch++) update_channel_freq(m, ch);
     m->ssg.noise_lfsr = 1;
+    // Address registers at 0: start 0x000000, end 0x0000FF.
+    for (auto& c : m->pa) c.end = 0xFF;
+    m->pb.end = 0xFF;
     m->pb.step = 127;
     m->lfo_inc = static_cast<uint32_t>(std::lround(lfo_hz[0] * 4294967296.0 * kClocksPerFrame / 8000000.0));
 }
