@@ -289,6 +289,56 @@ inline bool cond(const z80_state* s, int y) {
     }
 }
 
+// Compile-time forms of the register, condition and ALU selectors, for the
+// hot opcode blocks.
+template <int C>
+inline uint8_t& R(z80_state* s) {
+    if constexpr (C == 0) return s->b;
+    else if constexpr (C == 1) return s->c;
+    else if constexpr (C == 2) return s->d;
+    else if constexpr (C == 3) return s->e;
+    else if constexpr (C == 4) return s->h;
+    else if constexpr (C == 5) return s->l;
+    else return s->a;
+}
+
+template <int Y>
+inline bool cond_t(const z80_state* s) {
+    if constexpr (Y == 0) return !s->flags.z;
+    else if constexpr (Y == 1) return s->flags.z;
+    else if constexpr (Y == 2) return !s->flags.c;
+    else if constexpr (Y == 3) return s->flags.c;
+    else if constexpr (Y == 4) return !s->flags.pv;
+    else if constexpr (Y == 5) return s->flags.pv;
+    else if constexpr (Y == 6) return !s->flags.s;
+    else return s->flags.s;
+}
+
+template <int Y>
+inline void alu_t(z80_state* s, uint8_t v) {
+    if constexpr (Y == 0) alu_add(s, v, 0);
+    else if constexpr (Y == 1) alu_add(s, v, s->flags.c);
+    else if constexpr (Y == 2) alu_sub(s, v, 0);
+    else if constexpr (Y == 3) alu_sub(s, v, s->flags.c);
+    else if constexpr (Y == 4) alu_and(s, v);
+    else if constexpr (Y == 5) alu_xor(s, v);
+    else if constexpr (Y == 6) alu_or(s, v);
+    else alu_cp(s, v);
+}
+
+template <int Y, int Z>
+inline void ld_r_r(z80_state* s) {
+    if constexpr (Z == 6) R<Y>(s) = rd(s, hl(s));
+    else if constexpr (Y == 6) wr(s, hl(s), R<Z>(s));
+    else R<Y>(s) = R<Z>(s);
+}
+
+template <int Y, int Z>
+inline void alu_r(z80_state* s) {
+    if constexpr (Z == 6) alu_t<Y>(s, rd(s, hl(s)));
+    else alu_t<Y>(s, R<Z>(s));
+}
+
 void daa(z80_state* s) {
     uint8_t a = s->a;
     uint8_t corr = 0;
@@ -372,60 +422,12 @@ void z80_dump_registers(z80_state* s) {
                 rd(s, uint16_t(s->pc + 2)), rd(s, uint16_t(s->pc + 3)), (unsigned long)s->t_states);
 }
 
-void z80_step(z80_state* s) {
-    if (s->halted) {
-        z80_exec_opcode(s, 0x00);
-    } else {
-        uint8_t op = rd(s, s->pc);
-        s->pc++;
-        z80_exec_opcode(s, op);
-    }
-    if (s->ei_delay) {
-        if (--s->ei_delay == 0) s->iff1 = s->iff2 = 1;
-        return;
-    }
-    if (s->nmi_pending) {
-        s->iff1 = 0;
-        s->halted = 0;
-        s->nmi_pending = 0;
-        inc_r(s);
-        s->t_states += 11;
-        push16(s, s->pc);
-        s->pc = s->memptr = 0x0066;
-        return;
-    }
-    if (s->int_line && s->iff1) {
-        s->iff1 = s->iff2 = 0;
-        s->halted = 0;
-        s->int_line = 0;
-        inc_r(s);
-        switch (s->im) {
-        case 1:
-            s->t_states += 13;
-            push16(s, s->pc);
-            s->pc = s->memptr = 0x0038;
-            break;
-        case 2: {
-            s->t_states += 19;
-            uint16_t v = uint16_t(s->i << 8 | s->int_vector);
-            uint8_t lo = rd(s, v);
-            uint8_t hi = rd(s, uint16_t(v + 1));
-            push16(s, s->pc);
-            s->pc = s->memptr = uint16_t(hi << 8 | lo);
-            break;
-        }
-        case 0:
-            s->t_states += 11;
-            z80_exec_opcode(s, s->int_vector);
-            break;
-        default:
-            std::fprintf(stderr, "unsupported interrupt mode %d\n", s->im);
-            break;
-        }
-    }
-}
+namespace {
 
-void z80_exec_opcode(z80_state* s, uint8_t op) {
+void exec_cb(z80_state* s, uint8_t op);
+void exec_index(z80_state* s, uint8_t op, uint16_t* index);
+
+__attribute__((always_inline)) inline void exec_main(z80_state* s, uint8_t op) {
     s->t_states += T.base_t[op];
     inc_r(s);
     switch (op) {
@@ -518,7 +520,8 @@ void z80_exec_opcode(z80_state* s, uint8_t op) {
     }
     case 0x20: case 0x28: case 0x30: case 0x38: {                   // JR cc,e
         int8_t e = int8_t(fetch8(s));
-        if (cond(s, (op >> 3) & 3)) {
+        bool taken = op == 0x20 ? cond_t<0>(s) : op == 0x28 ? cond_t<1>(s) : op == 0x30 ? cond_t<2>(s) : cond_t<3>(s);
+        if (taken) {
             s->t_states += 5;
             s->pc = uint16_t(s->pc + e);
             s->memptr = s->pc;
@@ -588,7 +591,7 @@ void z80_exec_opcode(z80_state* s, uint8_t op) {
         s->pc = s->memptr = uint16_t(op & 0x38);
         break;
     case 0xC9: s->pc = s->memptr = pop16(s); break;                 // RET
-    case 0xCB: z80_exec_cb(s, fetch8(s)); break;
+    case 0xCB: exec_cb(s, fetch8(s)); break;
     case 0xD3: {                                                    // OUT (n),A
         uint8_t n = fetch8(s);
         s->port_write(s, n, s->a);
@@ -612,8 +615,8 @@ void z80_exec_opcode(z80_state* s, uint8_t op) {
         t = s->l; s->l = s->alt_l; s->alt_l = t;
         break;
     }
-    case 0xDD: z80_exec_index(s, fetch8(s), &s->ix); break;
-    case 0xFD: z80_exec_index(s, fetch8(s), &s->iy); break;
+    case 0xDD: exec_index(s, fetch8(s), &s->ix); break;
+    case 0xFD: exec_index(s, fetch8(s), &s->iy); break;
     case 0xED: z80_exec_ed(s, fetch8(s)); break;
     case 0xE3: {                                                    // EX (SP),HL
         uint16_t v = rd16(s, s->sp);
@@ -633,22 +636,143 @@ void z80_exec_opcode(z80_state* s, uint8_t op) {
     case 0xF3: s->iff1 = s->iff2 = 0; break;                        // DI
     case 0xFB: s->ei_delay = 1; break;                              // EI
     case 0xF9: s->sp = hl(s); break;                                // LD SP,HL
-    default:
-        if (op >= 0x40 && op < 0x80) {                              // LD r,r'
-            int y = (op >> 3) & 7, z = op & 7;
-            if (z == 6) reg8(s, y) = rd(s, hl(s));
-            else if (y == 6) wr(s, hl(s), reg8(s, z));
-            else reg8(s, y) = reg8(s, z);
-        } else {                                                    // ALU A,r (0x80-0xBF)
-            int z = op & 7;
-            uint8_t v = z == 6 ? rd(s, hl(s)) : reg8(s, z);
-            alu_op(s, (op >> 3) & 7, v);
-        }
-        break;
+    // LD r,r' and ALU A,r
+    case 0x40: ld_r_r<0, 0>(s); break;
+    case 0x41: ld_r_r<0, 1>(s); break;
+    case 0x42: ld_r_r<0, 2>(s); break;
+    case 0x43: ld_r_r<0, 3>(s); break;
+    case 0x44: ld_r_r<0, 4>(s); break;
+    case 0x45: ld_r_r<0, 5>(s); break;
+    case 0x46: ld_r_r<0, 6>(s); break;
+    case 0x47: ld_r_r<0, 7>(s); break;
+    case 0x48: ld_r_r<1, 0>(s); break;
+    case 0x49: ld_r_r<1, 1>(s); break;
+    case 0x4A: ld_r_r<1, 2>(s); break;
+    case 0x4B: ld_r_r<1, 3>(s); break;
+    case 0x4C: ld_r_r<1, 4>(s); break;
+    case 0x4D: ld_r_r<1, 5>(s); break;
+    case 0x4E: ld_r_r<1, 6>(s); break;
+    case 0x4F: ld_r_r<1, 7>(s); break;
+    case 0x50: ld_r_r<2, 0>(s); break;
+    case 0x51: ld_r_r<2, 1>(s); break;
+    case 0x52: ld_r_r<2, 2>(s); break;
+    case 0x53: ld_r_r<2, 3>(s); break;
+    case 0x54: ld_r_r<2, 4>(s); break;
+    case 0x55: ld_r_r<2, 5>(s); break;
+    case 0x56: ld_r_r<2, 6>(s); break;
+    case 0x57: ld_r_r<2, 7>(s); break;
+    case 0x58: ld_r_r<3, 0>(s); break;
+    case 0x59: ld_r_r<3, 1>(s); break;
+    case 0x5A: ld_r_r<3, 2>(s); break;
+    case 0x5B: ld_r_r<3, 3>(s); break;
+    case 0x5C: ld_r_r<3, 4>(s); break;
+    case 0x5D: ld_r_r<3, 5>(s); break;
+    case 0x5E: ld_r_r<3, 6>(s); break;
+    case 0x5F: ld_r_r<3, 7>(s); break;
+    case 0x60: ld_r_r<4, 0>(s); break;
+    case 0x61: ld_r_r<4, 1>(s); break;
+    case 0x62: ld_r_r<4, 2>(s); break;
+    case 0x63: ld_r_r<4, 3>(s); break;
+    case 0x64: ld_r_r<4, 4>(s); break;
+    case 0x65: ld_r_r<4, 5>(s); break;
+    case 0x66: ld_r_r<4, 6>(s); break;
+    case 0x67: ld_r_r<4, 7>(s); break;
+    case 0x68: ld_r_r<5, 0>(s); break;
+    case 0x69: ld_r_r<5, 1>(s); break;
+    case 0x6A: ld_r_r<5, 2>(s); break;
+    case 0x6B: ld_r_r<5, 3>(s); break;
+    case 0x6C: ld_r_r<5, 4>(s); break;
+    case 0x6D: ld_r_r<5, 5>(s); break;
+    case 0x6E: ld_r_r<5, 6>(s); break;
+    case 0x6F: ld_r_r<5, 7>(s); break;
+    case 0x70: ld_r_r<6, 0>(s); break;
+    case 0x71: ld_r_r<6, 1>(s); break;
+    case 0x72: ld_r_r<6, 2>(s); break;
+    case 0x73: ld_r_r<6, 3>(s); break;
+    case 0x74: ld_r_r<6, 4>(s); break;
+    case 0x75: ld_r_r<6, 5>(s); break;
+    case 0x77: ld_r_r<6, 7>(s); break;
+    case 0x78: ld_r_r<7, 0>(s); break;
+    case 0x79: ld_r_r<7, 1>(s); break;
+    case 0x7A: ld_r_r<7, 2>(s); break;
+    case 0x7B: ld_r_r<7, 3>(s); break;
+    case 0x7C: ld_r_r<7, 4>(s); break;
+    case 0x7D: ld_r_r<7, 5>(s); break;
+    case 0x7E: ld_r_r<7, 6>(s); break;
+    case 0x7F: ld_r_r<7, 7>(s); break;
+    case 0x80: alu_r<0, 0>(s); break;
+    case 0x81: alu_r<0, 1>(s); break;
+    case 0x82: alu_r<0, 2>(s); break;
+    case 0x83: alu_r<0, 3>(s); break;
+    case 0x84: alu_r<0, 4>(s); break;
+    case 0x85: alu_r<0, 5>(s); break;
+    case 0x86: alu_r<0, 6>(s); break;
+    case 0x87: alu_r<0, 7>(s); break;
+    case 0x88: alu_r<1, 0>(s); break;
+    case 0x89: alu_r<1, 1>(s); break;
+    case 0x8A: alu_r<1, 2>(s); break;
+    case 0x8B: alu_r<1, 3>(s); break;
+    case 0x8C: alu_r<1, 4>(s); break;
+    case 0x8D: alu_r<1, 5>(s); break;
+    case 0x8E: alu_r<1, 6>(s); break;
+    case 0x8F: alu_r<1, 7>(s); break;
+    case 0x90: alu_r<2, 0>(s); break;
+    case 0x91: alu_r<2, 1>(s); break;
+    case 0x92: alu_r<2, 2>(s); break;
+    case 0x93: alu_r<2, 3>(s); break;
+    case 0x94: alu_r<2, 4>(s); break;
+    case 0x95: alu_r<2, 5>(s); break;
+    case 0x96: alu_r<2, 6>(s); break;
+    case 0x97: alu_r<2, 7>(s); break;
+    case 0x98: alu_r<3, 0>(s); break;
+    case 0x99: alu_r<3, 1>(s); break;
+    case 0x9A: alu_r<3, 2>(s); break;
+    case 0x9B: alu_r<3, 3>(s); break;
+    case 0x9C: alu_r<3, 4>(s); break;
+    case 0x9D: alu_r<3, 5>(s); break;
+    case 0x9E: alu_r<3, 6>(s); break;
+    case 0x9F: alu_r<3, 7>(s); break;
+    case 0xA0: alu_r<4, 0>(s); break;
+    case 0xA1: alu_r<4, 1>(s); break;
+    case 0xA2: alu_r<4, 2>(s); break;
+    case 0xA3: alu_r<4, 3>(s); break;
+    case 0xA4: alu_r<4, 4>(s); break;
+    case 0xA5: alu_r<4, 5>(s); break;
+    case 0xA6: alu_r<4, 6>(s); break;
+    case 0xA7: alu_r<4, 7>(s); break;
+    case 0xA8: alu_r<5, 0>(s); break;
+    case 0xA9: alu_r<5, 1>(s); break;
+    case 0xAA: alu_r<5, 2>(s); break;
+    case 0xAB: alu_r<5, 3>(s); break;
+    case 0xAC: alu_r<5, 4>(s); break;
+    case 0xAD: alu_r<5, 5>(s); break;
+    case 0xAE: alu_r<5, 6>(s); break;
+    case 0xAF: alu_r<5, 7>(s); break;
+    case 0xB0: alu_r<6, 0>(s); break;
+    case 0xB1: alu_r<6, 1>(s); break;
+    case 0xB2: alu_r<6, 2>(s); break;
+    case 0xB3: alu_r<6, 3>(s); break;
+    case 0xB4: alu_r<6, 4>(s); break;
+    case 0xB5: alu_r<6, 5>(s); break;
+    case 0xB6: alu_r<6, 6>(s); break;
+    case 0xB7: alu_r<6, 7>(s); break;
+    case 0xB8: alu_r<7, 0>(s); break;
+    case 0xB9: alu_r<7, 1>(s); break;
+    case 0xBA: alu_r<7, 2>(s); break;
+    case 0xBB: alu_r<7, 3>(s); break;
+    case 0xBC: alu_r<7, 4>(s); break;
+    case 0xBD: alu_r<7, 5>(s); break;
+    case 0xBE: alu_r<7, 6>(s); break;
+    case 0xBF: alu_r<7, 7>(s); break;
     }
 }
 
-void z80_exec_cb(z80_state* s, uint8_t op) {
+}  // namespace
+
+void z80_exec_opcode(z80_state* s, uint8_t op) { exec_main(s, op); }
+
+namespace {
+inline void exec_cb(z80_state* s, uint8_t op) {
     s->t_states += 8;
     inc_r(s);
     int x = op >> 6, y = (op >> 3) & 7, z = op & 7;
@@ -673,6 +797,9 @@ void z80_exec_cb(z80_state* s, uint8_t op) {
     default: r = uint8_t(r | (1 << y)); break;
     }
 }
+}  // namespace
+
+void z80_exec_cb(z80_state* s, uint8_t op) { exec_cb(s, op); }
 
 void z80_ind_step(z80_state* s) {
     uint8_t v = s->port_read(s, s->c);
@@ -869,7 +996,8 @@ void z80_exec_ed(z80_state* s, uint8_t op) {
     }
 }
 
-void z80_exec_index(z80_state* s, uint8_t op, uint16_t* index) {
+namespace {
+inline void exec_index(z80_state* s, uint8_t op, uint16_t* index) {
     uint8_t cost = T.idx_t[op];
     if (cost == 0 && op != 0xCB) {
         // Not an index form: the prefix costs 4 and the opcode runs as unprefixed.
@@ -953,4 +1081,60 @@ void z80_exec_index(z80_state* s, uint8_t op, uint16_t* index) {
         v = idx_reg(s, z, ix);
     }
     alu_op(s, (op >> 3) & 7, v);
+}
+}  // namespace
+
+void z80_exec_index(z80_state* s, uint8_t op, uint16_t* index) { exec_index(s, op, index); }
+
+void z80_step(z80_state* s) {
+    if (s->halted) {
+        z80_exec_opcode(s, 0x00);
+    } else {
+        uint8_t op = rd(s, s->pc);
+        s->pc++;
+        exec_main(s, op);
+    }
+    if (s->ei_delay) {
+        if (--s->ei_delay == 0) s->iff1 = s->iff2 = 1;
+        return;
+    }
+    if (s->nmi_pending) {
+        s->iff1 = 0;
+        s->halted = 0;
+        s->nmi_pending = 0;
+        inc_r(s);
+        s->t_states += 11;
+        push16(s, s->pc);
+        s->pc = s->memptr = 0x0066;
+        return;
+    }
+    if (s->int_line && s->iff1) {
+        s->iff1 = s->iff2 = 0;
+        s->halted = 0;
+        s->int_line = 0;
+        inc_r(s);
+        switch (s->im) {
+        case 1:
+            s->t_states += 13;
+            push16(s, s->pc);
+            s->pc = s->memptr = 0x0038;
+            break;
+        case 2: {
+            s->t_states += 19;
+            uint16_t v = uint16_t(s->i << 8 | s->int_vector);
+            uint8_t lo = rd(s, v);
+            uint8_t hi = rd(s, uint16_t(v + 1));
+            push16(s, s->pc);
+            s->pc = s->memptr = uint16_t(hi << 8 | lo);
+            break;
+        }
+        case 0:
+            s->t_states += 11;
+            z80_exec_opcode(s, s->int_vector);
+            break;
+        default:
+            std::fprintf(stderr, "unsupported interrupt mode %d\n", s->im);
+            break;
+        }
+    }
 }

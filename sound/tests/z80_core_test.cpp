@@ -1,0 +1,253 @@
+// Z80 core: interrupt and stepping edge cases that single-instruction vectors
+// cannot show, the core's own messages, and a small CP/M-style program run
+// through the core.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "sound/z80.h"
+
+namespace {
+
+struct machine {
+    z80_state cpu;
+    uint8_t ram[65536];
+    std::string console;  // BDOS output of the CP/M harness
+};
+
+uint8_t ram_read(void* ctx, uint16_t a) { return static_cast<machine*>(ctx)->ram[a]; }
+void ram_write(void* ctx, uint16_t a, uint8_t v) { static_cast<machine*>(ctx)->ram[a] = v; }
+uint8_t no_port_read(z80_state*, uint8_t) { return 0xFF; }
+void no_port_write(z80_state*, uint8_t, uint8_t) {}
+
+void boot(machine& m, std::vector<uint8_t> program, uint16_t at = 0) {
+    std::memset(m.ram, 0, sizeof m.ram);
+    std::memcpy(m.ram + at, program.data(), program.size());
+    z80_init(&m.cpu);
+    m.cpu.mem_read = ram_read;
+    m.cpu.mem_write = ram_write;
+    m.cpu.port_read = no_port_read;
+    m.cpu.port_write = no_port_write;
+    m.cpu.context = &m;
+    m.cpu.pc = at;
+}
+
+uint16_t word_at(const machine& m, uint16_t a) { return uint16_t(m.ram[a] | m.ram[uint16_t(a + 1)] << 8); }
+
+struct stepping_case {
+    const char* name;
+    std::vector<uint8_t> program;                 // loaded at 0
+    std::function<void(machine&)> setup;          // after boot
+    int steps;
+    std::function<void(const machine&)> check;
+};
+
+void PrintTo(const stepping_case& c, std::ostream* os) { *os << c.name; }
+
+class Z80Stepping : public ::testing::TestWithParam<stepping_case> {};
+
+TEST_P(Z80Stepping, Case) {
+    const stepping_case& c = GetParam();
+    static machine m;
+    boot(m, c.program);
+    m.cpu.sp = 0x8000;
+    if (c.setup) c.setup(m);
+    for (int k = 0; k < c.steps; k++) z80_step(&m.cpu);
+    c.check(m);
+}
+
+const stepping_case kSteppingCases[] = {
+    {"PushAfAfterReset", {0xF5}, [](machine& m) { m.cpu.sp = 0xFFFF; }, 1,
+     [](const machine& m) { EXPECT_EQ(word_at(m, 0xFFFD), 0xFFFF); }},
+    {"EiThenNopTakesInterruptAfterNop", {0xED, 0x56, 0xFB, 0x00, 0x00},
+     [](machine& m) { m.cpu.int_line = 1; }, 3,
+     [](const machine& m) {
+         // IM 1 (8), EI (4), NOP (4) then the acceptance (13).
+         EXPECT_EQ(m.cpu.t_states, 8u + 4 + 4 + 13);
+         EXPECT_EQ(m.cpu.pc, 0x0038);
+         EXPECT_EQ(word_at(m, m.cpu.sp), 0x0004);
+         EXPECT_FALSE(m.cpu.iff1);
+         EXPECT_FALSE(m.cpu.int_line);
+     }},
+    {"NoInterruptInTheEiStep", {0xED, 0x56, 0xFB, 0x00}, [](machine& m) { m.cpu.int_line = 1; }, 2,
+     [](const machine& m) {
+         EXPECT_EQ(m.cpu.pc, 0x0003);
+         EXPECT_TRUE(m.cpu.iff1);
+         EXPECT_TRUE(m.cpu.int_line);
+     }},
+    {"DiRightAfterEi", {0xED, 0x56, 0xFB, 0xF3, 0x00}, [](machine& m) { m.cpu.int_line = 1; }, 4,
+     [](const machine& m) {
+         EXPECT_EQ(m.cpu.pc, 0x0005);
+         EXPECT_FALSE(m.cpu.iff1);
+         EXPECT_FALSE(m.cpu.iff2);
+         EXPECT_TRUE(m.cpu.int_line);
+     }},
+    {"HaltWithInterruptsDisabledStaysHalted", {0x76}, [](machine& m) { m.cpu.int_line = 1; }, 5,
+     [](const machine& m) {
+         EXPECT_TRUE(m.cpu.halted);
+         EXPECT_EQ(m.cpu.pc, 0x0001);
+         EXPECT_EQ(m.cpu.t_states, 20u);
+         EXPECT_EQ(m.cpu.r, 5);
+     }},
+    {"NmiBeforeMaskableInterrupt", {0x00},
+     [](machine& m) {
+         m.cpu.iff1 = m.cpu.iff2 = 1;
+         m.cpu.im = 1;
+         m.cpu.int_line = 1;
+         m.cpu.nmi_pending = 1;
+         m.ram[0x66] = 0xED;  // RETN: iff1 := iff2, back to 1
+         m.ram[0x67] = 0x45;
+     },
+     2,
+     [](const machine& m) {
+         // NOP + NMI; RETN (iff1 restored) + the maskable interrupt.
+         EXPECT_EQ(m.cpu.pc, 0x0038);
+         EXPECT_EQ(word_at(m, m.cpu.sp), 0x0001);
+         EXPECT_FALSE(m.cpu.int_line);
+         EXPECT_EQ(m.cpu.t_states, 4u + 11 + 14 + 13);
+     }},
+    {"InterruptMode2Vector", {0x00},
+     [](machine& m) {
+         m.cpu.iff1 = m.cpu.iff2 = 1;
+         m.cpu.im = 2;
+         m.cpu.i = 0x12;
+         m.cpu.int_line = 1;
+         m.cpu.int_vector = 0x34;
+         m.ram[0x1234] = 0xCD;
+         m.ram[0x1235] = 0xAB;
+     },
+     1,
+     [](const machine& m) {
+         EXPECT_EQ(m.cpu.pc, 0xABCD);
+         EXPECT_EQ(m.cpu.t_states, 4u + 19);
+         EXPECT_EQ(m.cpu.r, 2);
+     }},
+    {"InterruptMode0RunsTheDataByte", {0x00},
+     [](machine& m) {
+         m.cpu.iff1 = m.cpu.iff2 = 1;
+         m.cpu.int_line = 1;
+         m.cpu.int_vector = 0xD7;  // RST 10
+     },
+     1,
+     [](const machine& m) {
+         EXPECT_EQ(m.cpu.pc, 0x0010);
+         EXPECT_EQ(word_at(m, m.cpu.sp), 0x0001);
+         EXPECT_EQ(m.cpu.t_states, 4u + 11 + 11);
+         EXPECT_EQ(m.cpu.r, 3);
+     }},
+    {"RefreshKeepsBit7", std::vector<uint8_t>(200, 0x00), [](machine& m) { m.cpu.r = 0x80; }, 200,
+     [](const machine& m) { EXPECT_EQ(m.cpu.r, 0xC8); }},
+    {"LdARSeesItsOwnFetches", {0x00, 0x00, 0x00, 0x00, 0x00, 0xED, 0x5F}, nullptr, 6,
+     [](const machine& m) { EXPECT_EQ(m.cpu.a, 7); }},
+    {"IndexPrefixOnPlainOpcode", {0xDD, 0x00}, nullptr, 1,
+     [](const machine& m) {
+         EXPECT_EQ(m.cpu.t_states, 8u);
+         EXPECT_EQ(m.cpu.r, 2);
+         EXPECT_EQ(m.cpu.pc, 2);
+     }},
+    {"LdirRepeatsOneIterationPerStep", {0xED, 0xB0},
+     [](machine& m) {
+         m.cpu.b = 0;
+         m.cpu.c = 3;
+         m.cpu.h = 0x40;
+         m.cpu.d = 0x50;
+         std::memcpy(m.ram + 0x4000, "abc", 3);
+     },
+     2,
+     [](const machine& m) {
+         EXPECT_EQ(m.cpu.t_states, 42u);
+         EXPECT_EQ(m.cpu.pc, 0);
+         EXPECT_EQ(m.cpu.memptr, 1);
+         EXPECT_EQ(m.cpu.c, 1);
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Edges, Z80Stepping, ::testing::ValuesIn(kSteppingCases),
+                         [](const ::testing::TestParamInfo<stepping_case>& i) { return i.param.name; });
+
+// The NMI request has to arrive between steps.
+TEST(Z80Interrupts, NmiRequestedWhileHalted) {
+    static machine m;
+    boot(m, {0x76});
+    m.cpu.sp = 0x8000;
+    m.cpu.iff1 = m.cpu.iff2 = 1;
+    z80_step(&m.cpu);
+    z80_step(&m.cpu);
+    EXPECT_TRUE(m.cpu.halted);
+    z80_request_nmi(&m.cpu);
+    z80_request_nmi(&m.cpu);  // a second request before it is taken changes nothing
+    z80_step(&m.cpu);
+    EXPECT_EQ(m.cpu.pc, 0x0066);
+    EXPECT_EQ(word_at(m, m.cpu.sp), 0x0001);
+    EXPECT_FALSE(m.cpu.iff1);
+    EXPECT_TRUE(m.cpu.iff2);
+    EXPECT_FALSE(m.cpu.nmi_pending);
+    z80_step(&m.cpu);  // NOP at 0x66: no second NMI
+    EXPECT_EQ(m.cpu.pc, 0x0067);
+}
+
+TEST(Z80Messages, UnknownEdOpcodeIsAnEightStateNoOp) {
+    static machine m;
+    boot(m, {0xED, 0x77, 0xED, 0x4E});
+    m.cpu.im = 2;
+    ::testing::internal::CaptureStderr();
+    z80_step(&m.cpu);
+    z80_step(&m.cpu);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "unknown ED opcode: 77\nunknown ED opcode: 4E\n");
+    EXPECT_EQ(m.cpu.t_states, 16u);
+    EXPECT_EQ(m.cpu.pc, 4);
+    EXPECT_EQ(m.cpu.im, 2);
+}
+
+TEST(Z80Messages, UnsupportedInterruptModeConsumesTheInterrupt) {
+    static machine m;
+    boot(m, {0x00, 0x00});
+    m.cpu.im = 3;
+    m.cpu.iff1 = m.cpu.iff2 = 1;
+    m.cpu.int_line = 1;
+    ::testing::internal::CaptureStderr();
+    z80_step(&m.cpu);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "unsupported interrupt mode 3\n");
+    EXPECT_EQ(m.cpu.pc, 1);
+    EXPECT_FALSE(m.cpu.iff1);
+    EXPECT_FALSE(m.cpu.int_line);
+}
+
+// ---- CP/M-style harness: BDOS at 5 (functions 2 and 9), warm boot at 0 ----
+
+// Runs a program image loaded at 0x100 until it jumps to 0; returns false on
+// a runaway program.
+bool run_cpm(machine& m, const std::vector<uint8_t>& image, uint64_t max_steps) {
+    boot(m, image, 0x100);
+    m.ram[5] = 0xC9;  // RET, taken after the BDOS call is served
+    for (uint64_t n = 0; n < max_steps; n++) {
+        if (m.cpu.pc == 0x0000) return true;
+        if (m.cpu.pc == 0x0005) {
+            if (m.cpu.c == 2) {
+                m.console += char(m.cpu.e);
+            } else if (m.cpu.c == 9) {
+                for (uint16_t a = uint16_t(m.cpu.d << 8 | m.cpu.e); m.ram[a] != '$'; a++) m.console += char(m.ram[a]);
+            }
+        }
+        z80_step(&m.cpu);
+    }
+    return false;
+}
+
+TEST(Z80Cpm, SelfTestProgram) {
+    FILE* f = std::fopen(Z80_SELFTEST_IMAGE, "rb");
+    ASSERT_NE(f, nullptr) << Z80_SELFTEST_IMAGE;
+    std::vector<uint8_t> image(65536 - 0x100);
+    image.resize(std::fread(image.data(), 1, image.size(), f));
+    std::fclose(f);
+    ASSERT_FALSE(image.empty());
+    static machine m;
+    ASSERT_TRUE(run_cpm(m, image, 100000)) << m.console;
+    EXPECT_EQ(m.console, "Z80 self-test: 13BA 4223 8D 6B Dunvel 02\r\n");
+}
+
+}  // namespace
