@@ -30,7 +30,8 @@ sys_reset:
         move.w  #0x2700,%sr
         lea     (STACK_TOP).l,%sp
         move.b  %d0,(WATCHDOG).l
-        move.w  #7,(IRQ_ACK).l
+        move.w  #6,(IRQ_ACK).l                  | drop timer and vertical blank;
+                                                | the reset request stays for level 3
         move.b  %d0,(VEC_SYSTEM).l
         move.b  %d0,(SRC_SYSTEM).l
         move.b  %d0,(PAL_BANK0).l
