@@ -1,4 +1,5 @@
 # Verification and profiling tests (included from the runtime folder's CMakeLists.txt).
+include_guard(GLOBAL)
 foreach(name verify_tracking_test verify_compare_test)
   add_executable(${name} ${CMAKE_CURRENT_LIST_DIR}/${name}.cpp)
   link_machine(${name})
