@@ -21,6 +21,7 @@ bool interp_is_stopped();
 void interp_set_stopped();
 void interp_clear_stopped();
 uint8_t interp_opcode_cycles(uint16_t opcode);
+uint64_t interp_instruction_count();                // instructions run since interp_init
 
 // Memory callbacks, supplied by the host program.
 uint32_t interp_bus_read8(uint32_t address);

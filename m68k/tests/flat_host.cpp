@@ -1,0 +1,80 @@
+#include "m68k/tests/flat_host.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "m68k/interp.h"
+
+uint8_t flat_ram[1 << 24];
+
+namespace {
+uint64_t done_at = 0;  // instruction count when the done flag was written
+}
+
+void flat_clear() { std::memset(flat_ram, 0, sizeof flat_ram); }
+
+static inline uint32_t rd16(uint32_t a) {
+    a &= 0xFFFFFE;
+    return (uint32_t)flat_ram[a] << 8 | flat_ram[a + 1];
+}
+static inline void wr16(uint32_t a, uint32_t v) {
+    a &= 0xFFFFFE;
+    flat_ram[a] = (uint8_t)(v >> 8);
+    flat_ram[a + 1] = (uint8_t)v;
+}
+
+uint32_t flat_read32(uint32_t a) { return rd16(a) << 16 | rd16(a + 2); }
+void flat_write32(uint32_t a, uint32_t v) {
+    wr16(a, v >> 16);
+    wr16(a + 2, v & 0xFFFF);
+}
+
+uint32_t interp_bus_read8(uint32_t a) { return flat_ram[a & 0xFFFFFF]; }
+uint32_t interp_bus_read16(uint32_t a) { return rd16(a); }
+uint32_t interp_bus_read32(uint32_t a) { return flat_read32(a); }
+void interp_bus_write8(uint32_t a, uint32_t v) { flat_ram[a & 0xFFFFFF] = (uint8_t)v; }
+void interp_bus_write16(uint32_t a, uint32_t v) { wr16(a, v); }
+void interp_bus_write32(uint32_t a, uint32_t v) {
+    if ((a & 0xFFFFFF) == 0x400) done_at = interp_instruction_count() + 1;
+    flat_write32(a, v);
+}
+uint32_t interp_fetch16(uint32_t a) { return rd16(a); }
+uint32_t interp_fetch32(uint32_t a) { return flat_read32(a); }
+uint32_t interp_bus_read_pc8(uint32_t a) { return flat_ram[a & 0xFFFFFF]; }
+uint32_t interp_bus_read_pc16(uint32_t a) { return rd16(a); }
+uint32_t interp_bus_read_pc32(uint32_t a) { return flat_read32(a); }
+uint32_t interp_dasm_read16(uint32_t a) { return rd16(a); }
+uint32_t interp_dasm_read32(uint32_t a) { return flat_read32(a); }
+
+workload_result flat_run_workload(const char* image_path) {
+    workload_result res{};
+    flat_clear();
+    FILE* f = std::fopen(image_path, "rb");
+    if (!f) {
+        res.status = -1;
+        return res;
+    }
+    const size_t n = std::fread(flat_ram + 0x1000, 1, sizeof flat_ram - 0x1000, f);
+    std::fclose(f);
+    if (n == 0) {
+        res.status = -1;
+        return res;
+    }
+    flat_write32(0, 0x00FF8000);
+    flat_write32(4, 0x00001000);
+    interp_init();
+    interp_set_cpu_type(1);
+    interp_set_reg(INTERP_REG_SR, 0x2700);
+    interp_set_reg(INTERP_REG_A7, flat_read32(0));
+    interp_set_reg(INTERP_REG_PC, flat_read32(4));
+    interp_set_irq(0);
+    done_at = 0;
+    int64_t cycles = 0;
+    while (flat_read32(0x400) == 0) cycles += interp_execute(768);
+    res.status = (int)flat_read32(0x400);
+    res.d0 = interp_get_reg(nullptr, INTERP_REG_D0);
+    res.checksum = flat_read32(0x404);
+    res.insns = done_at;
+    res.cycles = cycles;
+    return res;
+}

@@ -1,0 +1,23 @@
+// A flat 16 MB host for the interpreter: RAM everywhere, 24-bit addresses.
+// Used by the workload test and the speed benchmark.
+#pragma once
+#include <cstdint>
+
+extern uint8_t flat_ram[1 << 24];
+
+void flat_clear();
+uint32_t flat_read32(uint32_t address);
+void flat_write32(uint32_t address, uint32_t value);
+
+struct workload_result {
+    int status;          // long[$400] at the end: 1 finished, 2 unexpected exception, 0 not finished
+    uint32_t d0;         // D0 at the end
+    uint32_t checksum;   // long[$404]
+    uint64_t insns;      // instructions up to and including the one that wrote the done flag
+    int64_t cycles;      // cycles up to the end of the slice that finished
+};
+
+// Loads the workload image at $1000, resets the processor (SSP $FF8000, PC
+// $1000) and runs it in slices of 768 cycles until the done flag is set.
+// Returns status -1 when the image cannot be read.
+workload_result flat_run_workload(const char* image_path);

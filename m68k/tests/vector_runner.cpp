@@ -1,0 +1,489 @@
+// Runs the single-step 68000 vectors (SingleStepTests format, see FORMAT.md in
+// the vector directory) through the interpreter, one instruction each, and
+// checks registers, status register, memory and the ordered bus writes. Vectors
+// that take an address error are skipped: the kit drops bit 0 of word
+// addresses instead.
+//
+// usage: m68k_vectors [vector-directory] [family-filter] [-v]
+//
+// Where the kit differs from the real chip on purpose:
+//
+// * Cycles follow our cost table, not the real chip: each vector's cycles are
+//   checked against the base cost of its opcode plus the documented terms
+//   (Bcc/DBcc outcome, register shift count, MOVEM register count, 34 for an
+//   exception). Families whose real timing differs from the table in some or
+//   all vectors: ADD/SUB/AND/OR (immediate and some .L forms), ADDA, SUBA,
+//   BTST/BCHG/BCLR/BSET (some forms), Scc, CHK, MULU, MULS, DIVU, DIVS, line A
+//   and line F (the chip totals 34 per exception, the table charges the opcode
+//   cost plus 34), RTE, and the privileged instructions in user state (ANDI,
+//   ORI, EORI and MOVE to SR, MOVE USP, RESET, STOP: the privilege violation
+//   likewise costs the opcode plus 34). The "real-chip cycles" column of
+//   the output shows how many vectors agree with the chip anyway.
+// * The exception frame is written PC high word, PC low word, then SR (the
+//   order every stack push uses); the chip writes PC low, SR, PC high. The three
+//   frame writes are compared in our order after reordering the chip's.
+// * Flags the 68000 leaves undefined, where our flag rules fix them
+//   differently, are masked for that instruction only:
+//     DIVU/DIVS with overflow: N, Z and C (we set V alone and keep the others);
+//     CHK: N (we set N only when the check traps; Z, V and C agree);
+//     ABCD/SBCD/NBCD: V always; with an operand that is not a decimal number
+//          also X, N, Z and C and the result byte itself (undefined on the
+//          68000; our steps compute their own value).
+// * MOVE.L and MOVEM.L to -(An) write the low word first, like the chip; every
+//   other long write (read-modify-write forms, CLR.L, ADDX.L/SUBX.L -(An))
+//   goes high word first, where the chip writes the low word first: such a
+//   pair is accepted in either order.
+// * STOP: a stopped chip does not refill its prefetch, so its final PC is the
+//   next instruction instead of the next instruction plus 4.
+#include <algorithm>
+#include <cinttypes>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+#include <dirent.h>
+
+#include "m68k/alu.h"
+#include "m68k/interp.h"
+
+namespace {
+
+uint8_t mem[1 << 24];
+
+struct bus_write {
+    uint32_t address;
+    int size;  // 1 or 2
+    uint32_t value;
+    bool operator==(const bus_write& o) const { return address == o.address && size == o.size && value == o.value; }
+};
+std::vector<bus_write> writes;
+bool last_was_vector_read = false;  // the last access was a long read in the vector table
+uint32_t last_vector_value = 0;
+
+uint32_t rd16(uint32_t a) {
+    a &= 0xFFFFFE;
+    return (uint32_t)mem[a] << 8 | mem[a + 1];
+}
+void note(bool vector_read = false) { last_was_vector_read = vector_read; }
+
+}  // namespace
+
+uint32_t interp_bus_read8(uint32_t a) { note(); return mem[a & 0xFFFFFF]; }
+uint32_t interp_bus_read16(uint32_t a) { note(); return rd16(a); }
+uint32_t interp_bus_read32(uint32_t a) {
+    note((a & 0xFFFFFF) < 0x400);
+    last_vector_value = rd16(a) << 16 | rd16(a + 2);
+    return last_vector_value;
+}
+void interp_bus_write8(uint32_t a, uint32_t v) {
+    note();
+    mem[a & 0xFFFFFF] = (uint8_t)v;
+    writes.push_back({a & 0xFFFFFF, 1, v & 0xFF});
+}
+void interp_bus_write16(uint32_t a, uint32_t v) {
+    note();
+    a &= 0xFFFFFE;
+    mem[a] = (uint8_t)(v >> 8);
+    mem[a + 1] = (uint8_t)v;
+    writes.push_back({a, 2, v & 0xFFFF});
+}
+void interp_bus_write32(uint32_t a, uint32_t v) {
+    interp_bus_write16(a, v >> 16);
+    interp_bus_write16(a + 2, v & 0xFFFF);
+}
+uint32_t interp_fetch16(uint32_t a) { return rd16(a); }
+uint32_t interp_fetch32(uint32_t a) { return rd16(a) << 16 | rd16(a + 2); }
+uint32_t interp_bus_read_pc8(uint32_t a) { return interp_bus_read8(a); }
+uint32_t interp_bus_read_pc16(uint32_t a) { return interp_bus_read16(a); }
+uint32_t interp_bus_read_pc32(uint32_t a) { return interp_bus_read32(a); }
+uint32_t interp_dasm_read16(uint32_t a) { return rd16(a); }
+uint32_t interp_dasm_read32(uint32_t a) { return rd16(a) << 16 | rd16(a + 2); }
+
+namespace {
+
+struct cpu_regs {
+    uint32_t r[19];  // d0-d7, a0-a6, usp, ssp, sr, pc
+    uint32_t prefetch[2];
+    std::vector<std::pair<uint32_t, uint16_t>> mem;
+};
+struct vec {
+    std::string name;
+    cpu_regs init, fin;
+    uint32_t cycles;
+    std::vector<bus_write> writes;
+    bool address_error;
+};
+
+struct reader {
+    const uint8_t* p;
+    const uint8_t* end;
+    bool ok = true;
+    uint32_t u32() {
+        if (end - p < 4) { ok = false; return 0; }
+        uint32_t v = p[0] | p[1] << 8 | p[2] << 16 | (uint32_t)p[3] << 24;
+        p += 4;
+        return v;
+    }
+    uint16_t u16() {
+        if (end - p < 2) { ok = false; return 0; }
+        uint16_t v = (uint16_t)(p[0] | p[1] << 8);
+        p += 2;
+        return v;
+    }
+    uint8_t u8() {
+        if (end - p < 1) { ok = false; return 0; }
+        return *p++;
+    }
+};
+
+bool read_state(reader& r, cpu_regs& s) {
+    r.u32();
+    if (r.u32() != 0x01234567) return false;
+    for (auto& v : s.r) v = r.u32();
+    s.prefetch[0] = r.u32();
+    s.prefetch[1] = r.u32();
+    const uint32_t n = r.u32();
+    for (uint32_t i = 0; i < n && r.ok; i++) {
+        const uint32_t a = r.u32();
+        const uint16_t w = r.u16();
+        s.mem.push_back({a, w});
+    }
+    return r.ok;
+}
+
+bool load_file(const std::string& path, std::vector<vec>& out) {
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    std::vector<uint8_t> buf;
+    uint8_t chunk[65536];
+    size_t n;
+    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) buf.insert(buf.end(), chunk, chunk + n);
+    std::fclose(f);
+    reader r{buf.data(), buf.data() + buf.size()};
+    if (r.u32() != 0x1A3F5D71) return false;
+    const uint32_t count = r.u32();
+    for (uint32_t i = 0; i < count && r.ok; i++) {
+        const uint8_t* start = r.p;
+        const uint32_t len = r.u32();
+        if (r.u32() != 0xABC12367) return false;
+        vec v;
+        r.u32();
+        if (r.u32() != 0x89ABCDEF) return false;
+        const uint32_t nl = r.u32();
+        if ((size_t)(r.end - r.p) < nl) return false;
+        v.name.assign((const char*)r.p, nl);
+        r.p += nl;
+        if (!read_state(r, v.init) || !read_state(r, v.fin)) return false;
+        r.u32();
+        if (r.u32() != 0x456789AB) return false;
+        v.cycles = r.u32();
+        const uint32_t nt = r.u32();
+        v.address_error = false;
+        for (uint32_t t = 0; t < nt && r.ok; t++) {
+            const uint8_t kind = r.u8();
+            r.u32();
+            if (kind == 0) continue;
+            r.u32();
+            const uint32_t addr = r.u32(), data = r.u32(), uds = r.u32(), lds = r.u32();
+            if (kind == 4 || kind == 5) v.address_error = true;
+            if (kind == 1) {
+                if (uds && lds) v.writes.push_back({addr & 0xFFFFFE, 2, data & 0xFFFF});
+                else if (uds) v.writes.push_back({addr & 0xFFFFFE, 1, (data >> 8) & 0xFF});
+                else v.writes.push_back({(addr & 0xFFFFFE) | 1, 1, data & 0xFF});
+            }
+        }
+        r.p = start + len;
+        out.push_back(std::move(v));
+    }
+    return r.ok;
+}
+
+struct flags {
+    uint8_t flag_x, flag_n, flag_z, flag_v, flag_c;
+};
+flags flags_of(uint32_t sr) {
+    return {(uint8_t)((sr >> 4) & 1), (uint8_t)((sr >> 3) & 1), (uint8_t)((sr >> 2) & 1), (uint8_t)((sr >> 1) & 1),
+            (uint8_t)(sr & 1)};
+}
+
+bool valid_bcd(uint32_t v) { return (v & 0x0F) <= 9 && ((v >> 4) & 0x0F) <= 9; }
+
+constexpr uint32_t NO_ADDRESS = 0xFFFFFFFF;
+struct bcd_result {
+    int reg = -1;                      // data register holding an undefined BCD result
+    uint32_t address = NO_ADDRESS;     // word address holding an undefined BCD result byte
+    uint32_t address_mask = 0xFFFF;    // the bits of that word to compare
+};
+
+// ABCD, SBCD and NBCD with an operand that is not a decimal number: the
+// result byte is undefined on the 68000 and our steps compute their own value.
+bcd_result bcd_undefined_result(const std::string& family, const vec& v) {
+    bcd_result res;
+    if (family != "ABCD" && family != "SBCD" && family != "NBCD") return res;
+    const uint32_t op = v.init.prefetch[0];
+    const bool s = (v.init.r[17] >> 13) & 1;
+    auto areg = [&](int n) { return n == 7 ? (s ? v.init.r[16] : v.init.r[15]) : v.init.r[8 + n]; };
+    auto byte_at = [&](uint32_t a) -> uint32_t {
+        a &= 0xFFFFFF;
+        for (auto& m : v.init.mem)
+            if (m.first == (a & 0xFFFFFE)) return (a & 1) ? m.second & 0xFF : m.second >> 8;
+        return 0;
+    };
+    if (family == "NBCD") {
+        const int mode = (op >> 3) & 7;
+        if (mode == 0) {
+            if (!valid_bcd(v.init.r[op & 7])) res.reg = op & 7;
+        } else if (!v.writes.empty()) {
+            const bus_write& w = v.writes.back();
+            // the operand is the byte written back
+            uint32_t operand = byte_at(w.address);
+            if (!valid_bcd(operand)) {
+                res.address = w.address & 0xFFFFFE;
+                res.address_mask = (w.address & 1) ? 0xFF00 : 0x00FF;
+            }
+        }
+        return res;
+    }
+    if (op & 8) {
+        const int ry = op & 7, rx = (op >> 9) & 7;
+        const uint32_t ay = areg(ry) - (ry == 7 ? 2 : 1);
+        uint32_t ax = areg(rx) - (rx == 7 ? 2 : 1);
+        if (rx == ry) ax -= (rx == 7 ? 2 : 1);
+        if (!valid_bcd(byte_at(ay)) || !valid_bcd(byte_at(ax))) {
+            res.address = ax & 0xFFFFFE;
+            res.address_mask = (ax & 1) ? 0xFF00 : 0x00FF;
+        }
+    } else if (!valid_bcd(v.init.r[op & 7]) || !valid_bcd(v.init.r[(op >> 9) & 7])) {
+        res.reg = (op >> 9) & 7;
+    }
+    return res;
+}
+
+// Removes the mismatch text of one data register (its low byte was checked apart).
+std::string strip_reg_mismatch(const std::string& why, int reg) {
+    char tag[8];
+    std::snprintf(tag, sizeof tag, " D%d=", reg);
+    const size_t at = why.find(tag);
+    if (at == std::string::npos) return why;
+    const size_t end = why.find(" want ", at);
+    return why.substr(0, at) + why.substr(end + 6 + 8);
+}
+
+// Flags (SR bits) to ignore for this vector; see the list at the top.
+uint32_t undefined_flag_mask(const std::string& family, const vec& v, bool exception_taken) {
+    if (family == "DIVU" || family == "DIVS") {
+        if (!exception_taken && (v.fin.r[17] & 2)) return 0x0D;  // overflow
+        return 0;
+    }
+    if (family == "CHK") return 0x08;
+    if (family == "ABCD" || family == "SBCD" || family == "NBCD") {
+        const bcd_result r = bcd_undefined_result(family, v);
+        return (r.reg >= 0 || r.address != NO_ADDRESS) ? 0x1F : 0x02;
+    }
+    return 0;
+}
+
+// Our cost for this vector: the base cost of the opcode plus the documented
+// data-dependent terms.
+int table_cycles(const vec& v, bool exception_taken) {
+    const uint32_t op = v.init.prefetch[0];
+    int c = interp_opcode_cycles((uint16_t)op);
+    const flags f = flags_of(v.init.r[17]);
+    if ((op & 0xF000) == 0x6000) {
+        const int cc = (op >> 8) & 15;
+        if (cc >= 2 && !alu_condition(f, cc)) c += (op & 0xFF) ? -2 : 2;
+    } else if ((op & 0xF0F8) == 0x50C8) {
+        if (!alu_condition(f, (op >> 8) & 15)) c += ((v.init.r[op & 7] & 0xFFFF) == 0) ? 2 : -2;
+    } else if ((op & 0xF000) == 0xE000 && ((op >> 6) & 3) != 3) {
+        const uint32_t n = (op & 0x20) ? v.init.r[(op >> 9) & 7] & 63 : (((op >> 9) & 7) ? (op >> 9) & 7 : 8);
+        c += 2 * (int)n;
+    } else if ((op & 0xFB80) == 0x4880 && ((op >> 3) & 7) != 0) {
+        c += __builtin_popcount(v.init.prefetch[1] & 0xFFFF) * ((op & 0x40) ? 8 : 4);
+    } else if (op == 0x4E76 && exception_taken) {
+        c -= 4;
+    }
+    if (exception_taken) c += 34;
+    return c;
+}
+
+struct family_stats {
+    int total = 0, applicable = 0, passed = 0, real_cycles = 0;
+};
+
+std::string family_of(const std::string& file) {
+    return file.substr(0, file.size() - std::strlen(".json.bin"));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string dir = M68K_VECTOR_DIR;
+    std::string filter;
+    bool verbose = false;
+    int positional = 0;
+    for (int i = 1; i < argc; i++) {
+        if (!std::strcmp(argv[i], "-v")) verbose = true;
+        else if (positional++ == 0) dir = argv[i];
+        else filter = argv[i];
+    }
+    DIR* d = opendir(dir.c_str());
+    if (!d) {
+        std::fprintf(stderr, "cannot open vector directory %s\n", dir.c_str());
+        return 1;
+    }
+    std::vector<std::string> files;
+    while (dirent* e = readdir(d)) {
+        const std::string n = e->d_name;
+        if (n.size() > 9 && n.compare(n.size() - 9, 9, ".json.bin") == 0) files.push_back(n);
+    }
+    closedir(d);
+    std::sort(files.begin(), files.end());
+    if (files.empty()) {
+        std::fprintf(stderr, "no vector files in %s\n", dir.c_str());
+        return 1;
+    }
+
+    interp_init();
+    interp_set_cpu_type(1);
+    std::map<std::string, family_stats> stats;
+    int failed_total = 0, applicable_total = 0;
+    for (const auto& file : files) {
+        const std::string family = family_of(file);
+        if (!filter.empty() && family.find(filter) == std::string::npos) continue;
+        std::vector<vec> vecs;
+        if (!load_file(dir + "/" + file, vecs)) {
+            std::fprintf(stderr, "%s: bad vector file\n", file.c_str());
+            return 1;
+        }
+        family_stats& st = stats[family];
+        int shown = 0;
+        for (const vec& v : vecs) {
+            st.total++;
+            if (v.address_error) continue;
+            st.applicable++;
+            for (auto& m : v.init.mem) {
+                mem[m.first & 0xFFFFFF] = (uint8_t)(m.second >> 8);
+                mem[(m.first + 1) & 0xFFFFFF] = (uint8_t)m.second;
+            }
+            const uint32_t sr = v.init.r[17];
+            interp_set_reg(INTERP_REG_SR, sr);
+            for (int i = 0; i < 15; i++) interp_set_reg(i, v.init.r[i]);
+            interp_set_reg(INTERP_REG_USP, v.init.r[15]);
+            interp_set_reg(INTERP_REG_ISP, v.init.r[16]);
+            interp_set_reg(INTERP_REG_PC, v.init.r[18] - 4);
+            interp_clear_stopped();
+            interp_set_irq(0);
+            writes.clear();
+            last_was_vector_read = false;
+            const int cyc = interp_execute(1);
+            // an exception ends with the vector read that gave the new PC
+            const bool exc = last_was_vector_read && interp_get_reg(nullptr, INTERP_REG_PC) == last_vector_value;
+
+            std::string why;
+            char buf[160];
+            for (int i = 0; i < 15; i++) {
+                const uint32_t got = interp_get_reg(nullptr, i);
+                if (got != v.fin.r[i]) {
+                    std::snprintf(buf, sizeof buf, " %c%d=%08X want %08X", i < 8 ? 'D' : 'A', i & 7, got, v.fin.r[i]);
+                    why += buf;
+                }
+            }
+            const uint32_t usp = interp_get_reg(nullptr, INTERP_REG_USP), ssp = interp_get_reg(nullptr, INTERP_REG_ISP);
+            if (usp != v.fin.r[15]) { std::snprintf(buf, sizeof buf, " USP=%08X want %08X", usp, v.fin.r[15]); why += buf; }
+            if (ssp != v.fin.r[16]) { std::snprintf(buf, sizeof buf, " SSP=%08X want %08X", ssp, v.fin.r[16]); why += buf; }
+            const uint32_t mask = ~undefined_flag_mask(family, v, exc) & 0xFFFF;
+            const uint32_t got_sr = interp_get_reg(nullptr, INTERP_REG_SR);
+            if ((got_sr & mask) != (v.fin.r[17] & mask)) {
+                std::snprintf(buf, sizeof buf, " SR=%04X want %04X", got_sr, v.fin.r[17]);
+                why += buf;
+            }
+            const uint32_t pc = interp_get_reg(nullptr, INTERP_REG_PC);
+            // a stopped chip does not refill its prefetch: its PC is the next instruction
+            const uint32_t pc_ahead = interp_is_stopped() ? 0 : 4;
+            if (((pc + pc_ahead) & 0xFFFFFF) != (v.fin.r[18] & 0xFFFFFF)) {
+                std::snprintf(buf, sizeof buf, " PC=%06X want %06X", pc, v.fin.r[18] - 4);
+                why += buf;
+            }
+            const bcd_result bcd = bcd_undefined_result(family, v);
+            if (bcd.reg >= 0) {
+                const uint32_t got = interp_get_reg(nullptr, bcd.reg);
+                if ((got & ~0xFFu) != (v.fin.r[bcd.reg] & ~0xFFu)) why += " upper bits of the BCD result register";
+                why = strip_reg_mismatch(why, bcd.reg);
+            }
+            for (auto& m : v.fin.mem) {
+                uint32_t got = rd16(m.first), want_word = m.second;
+                if (bcd.address == (m.first & 0xFFFFFE)) {
+                    got &= bcd.address_mask;
+                    want_word &= bcd.address_mask;
+                }
+                if (got != want_word) {
+                    std::snprintf(buf, sizeof buf, " mem[%06X]=%04X want %04X", m.first, got, m.second);
+                    why += buf;
+                    break;
+                }
+            }
+            std::vector<bus_write> want = v.writes;
+            if (exc && want.size() >= 3) {
+                // chip frame order PC low, SR, PC high -> ours PC high, PC low, SR
+                const size_t n = want.size();
+                const bus_write lo = want[n - 3], srw = want[n - 2], hi = want[n - 1];
+                want[n - 3] = hi;
+                want[n - 2] = lo;
+                want[n - 1] = srw;
+            }
+            if (bcd.reg < 0 && bcd.address != NO_ADDRESS) {
+                for (auto& w : want)
+                    if ((w.address & 0xFFFFFE) == bcd.address && w.size == 1)
+                        for (auto& o : writes)
+                            if (o.address == w.address && o.size == 1) w.value = o.value;
+            }
+            if (want != writes && family != "MOVE.l" && family != "MOVEM.l") {
+                // long read-modify-write and CLR.L: the chip writes the low word
+                // first, we write the high word first
+                std::vector<bus_write> swapped = want;
+                for (size_t i = 0; i + 1 < swapped.size(); i++) {
+                    if (swapped[i].size == 2 && swapped[i + 1].size == 2 &&
+                        swapped[i].address == ((swapped[i + 1].address + 2) & 0xFFFFFF)) {
+                        std::swap(swapped[i], swapped[i + 1]);
+                        i++;
+                    }
+                }
+                if (swapped == writes) want = swapped;
+            }
+            if (want != writes) {
+                why += " bus writes:";
+                for (auto& w : writes) { std::snprintf(buf, sizeof buf, " %06X/%d=%X", w.address, w.size, w.value); why += buf; }
+                why += " want:";
+                for (auto& w : want) { std::snprintf(buf, sizeof buf, " %06X/%d=%X", w.address, w.size, w.value); why += buf; }
+            }
+            const int want_cyc = table_cycles(v, exc);
+            if (cyc != want_cyc) {
+                std::snprintf(buf, sizeof buf, " cycles=%d table %d", cyc, want_cyc);
+                why += buf;
+            }
+            if (cyc == (int)v.cycles) st.real_cycles++;
+
+            if (why.empty()) {
+                st.passed++;
+            } else if (verbose || shown < 3) {
+                shown++;
+                std::printf("FAIL %s [%s] op %04X:%s\n", family.c_str(), v.name.c_str(), v.init.prefetch[0], why.c_str());
+            }
+            // clear what this vector touched
+            for (auto& m : v.init.mem) { mem[m.first & 0xFFFFFF] = 0; mem[(m.first + 1) & 0xFFFFFF] = 0; }
+            for (auto& w : writes) { mem[w.address] = 0; if (w.size == 2) mem[w.address + 1] = 0; }
+        }
+        applicable_total += st.applicable;
+        failed_total += st.applicable - st.passed;
+    }
+    std::printf("%-14s %6s %10s %8s %8s  %s\n", "family", "total", "applicable", "passed", "rate", "real-chip cycles");
+    for (auto& [fam, st] : stats) {
+        std::printf("%-14s %6d %10d %8d %7.2f%%  %d/%d\n", fam.c_str(), st.total, st.applicable, st.passed,
+                    st.applicable ? 100.0 * st.passed / st.applicable : 100.0, st.real_cycles, st.applicable);
+    }
+    std::printf("overall: %d of %d applicable vectors passed (%.2f%%)\n", applicable_total - failed_total,
+                applicable_total, applicable_total ? 100.0 * (applicable_total - failed_total) / applicable_total : 100.0);
+    return failed_total == 0 ? 0 : 1;
+}
