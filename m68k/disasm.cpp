@@ -305,7 +305,7 @@ bool decode_line4(decoder& d, text& t) {
         if (size == 0) {
             if (!ea_ok(ea, EA_DATA_ALT)) return false;
             format_ea(d, a, sizeof a, ea, 0);
-            set(t, "nbcd.b", a);
+            set(t, "nbcd", a);
             return true;
         }
         if (size == 1) {
@@ -340,7 +340,10 @@ bool decode_line4(decoder& d, text& t) {
         }
         if (!ea_ok(ea, EA_DATA_ALT)) return false;
         format_ea(d, a, sizeof a, ea, size == 3 ? 0 : size);
-        set_sized(t, size == 3 ? "tas" : "tst", size == 3 ? 0 : size, a);
+        if (size == 3)
+            set(t, "tas", a);
+        else
+            set_sized(t, "tst", size, a);
         return true;
     case 6:
         if (size < 2 || !ea_ok(ea, EA_CTRL | EA_POST)) return false;

@@ -97,8 +97,9 @@ TEST(Disassembler, KnownEncodings) {
         {0x1000, {0xC109}, "abcd    -(a1), -(a0)", 2},
         {0x1000, {0x4480}, "neg.l   d0", 2},
         {0x1000, {0x4A2D, 0x0005}, "tst.b   $5(a5)", 4},
-        {0x1000, {0x4AD0}, "tas.b   (a0)", 2},
+        {0x1000, {0x4AD0}, "tas     (a0)", 2},
         {0x1000, {0x4880}, "ext.w   d0", 2},
+        {0x1000, {0x4838, 0x0010}, "nbcd    $0010.w", 4},
         {0x1000, {0x4841}, "swap    d1", 2},
         // shifts and bits
         {0x1000, {0xE548}, "lsl.w   #2, d0", 2},
