@@ -322,6 +322,21 @@ TEST_F(FrontendNoScreen, MuteKeepsTheDeviceSilentButNotTheWavFile) {
     EXPECT_EQ(44u + 938 * 4, read_file(tmp.path + "/m.wav").size());
 }
 
+TEST_F(FrontendNoScreen, NoVideoFailsTheStartAndStopsTheRecorder) {
+    setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
+    TempDir tmp;
+    const bool record = have_program("ffmpeg");
+    std::string path = tmp.path + "/v.mp4";
+    testing::internal::CaptureStderr();
+    int rc = frontend_init("Dunvel Arena", 3, 0, 0, record ? path.c_str() : nullptr);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(-1, rc);
+    EXPECT_EQ(0u, err.rfind("error: SDL_Init: ", 0)) << err;
+    EXPECT_EQ('\n', err.back());
+    EXPECT_FALSE(recorder_active()) << "ffmpeg left running after a failed start";
+    SDL_Quit();
+}
+
 // Virtual game controllers: hot-plug, the player lines and the mapping into input_state.
 TEST_F(FrontendNoScreen, GamepadsHotPlug) {
     // The dummy window never has the focus; SDL would hold back the pads' input.
