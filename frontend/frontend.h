@@ -14,9 +14,9 @@ void frontend_audio_out(const sample_frame* frames, uint64_t n);
 int png_write(const char* path, const uint32_t* pixels, int width, int height);
 
 // Picture and timing constants of the host side.
-constexpr int kScreenWidth = 320;
-constexpr int kScreenHeight = 224;
-constexpr int kScreenPitch = kScreenWidth * 4;
+constexpr int kPictureWidth = 320;
+constexpr int kPictureHeight = 224;
+constexpr int kPicturePitch = kPictureWidth * 4;
 constexpr double kFrameRate = 59.185606;
 constexpr int kStickDeadZone = 12000;
 constexpr int kAudioRate = 55555;

@@ -15,8 +15,8 @@ int recorder_active() { return fe.recorder_pipe >= 0; }
 
 int recorder_start(const char* path) {
     char size[32], scale[64];
-    snprintf(size, sizeof size, "%dx%d", kScreenWidth, kScreenHeight);
-    snprintf(scale, sizeof scale, "scale=%d:%d:flags=neighbor", 2 * kScreenWidth, 2 * kScreenHeight);
+    snprintf(size, sizeof size, "%dx%d", kPictureWidth, kPictureHeight);
+    snprintf(scale, sizeof scale, "scale=%d:%d:flags=neighbor", 2 * kPictureWidth, 2 * kPictureHeight);
     const char* argv[] = {"ffmpeg", "-loglevel", "error", "-y", "-f", "rawvideo", "-pix_fmt", "bgra",
                           "-s", size, "-r", "59.185606", "-i", "-", "-vf", scale, "-c:v", "libx264",
                           "-pix_fmt", "yuv420p", "-crf", "18", path, nullptr};
@@ -60,7 +60,7 @@ int recorder_start(const char* path) {
 void recorder_frame(const uint32_t* framebuffer) {
     if (fe.recorder_pipe < 0) return;
     const uint8_t* p = reinterpret_cast<const uint8_t*>(framebuffer);
-    size_t left = static_cast<size_t>(kScreenPitch) * kScreenHeight;
+    size_t left = static_cast<size_t>(kPicturePitch) * kPictureHeight;
     while (left > 0) {
         ssize_t n = write(fe.recorder_pipe, p, left);
         if (n < 0 && errno == EINTR) continue;

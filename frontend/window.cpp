@@ -7,7 +7,7 @@
 frontend_size frontend_window_size(int64_t scale) {
     if (scale < 1) scale = 1;
     if (scale > kMaxWindowScale) scale = kMaxWindowScale;
-    return {static_cast<int>(scale * kScreenWidth), static_cast<int>(scale * kScreenHeight)};
+    return {static_cast<int>(scale * kPictureWidth), static_cast<int>(scale * kPictureHeight)};
 }
 
 int frontend_sdl_init(const char* title, int scale, int fullscreen_flag) {
@@ -34,7 +34,7 @@ int frontend_sdl_init(const char* title, int scale, int fullscreen_flag) {
         fe.renderer = SDL_CreateRenderer(fe.window, -1, 0);
     }
     fe.texture = SDL_CreateTexture(fe.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                   kScreenWidth, kScreenHeight);
+                                   kPictureWidth, kPictureHeight);
     if (fe.window && !fe.texture) fprintf(stderr, "warning: no picture: %s\n", SDL_GetError());
     fe.frame_deadline = SDL_GetPerformanceCounter();
 
@@ -177,7 +177,7 @@ int frontend_poll_and_present(const uint32_t* framebuffer, input_state_t* input)
         frontend_poll_gamepad(fe.gamepads[1], &input->p2, &input->start2, &input->coin2, &input->select2);
 
     if (framebuffer) {
-        SDL_UpdateTexture(fe.texture, nullptr, framebuffer, kScreenPitch);
+        SDL_UpdateTexture(fe.texture, nullptr, framebuffer, kPicturePitch);
         SDL_RenderClear(fe.renderer);
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(fe.renderer, &w, &h);
