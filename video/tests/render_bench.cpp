@@ -62,6 +62,25 @@ void BM_RenderBusyFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderBusyFrame)->Unit(benchmark::kMicrosecond);
 
+// The same frame with every sprite moved each frame, as a game does during
+// vertical blank, so the placement of the sprites is worked out afresh.
+void BM_RenderBusyFrameMoving(benchmark::State& state) {
+    build_busy_frame();
+    uint16_t step = 0;
+    for (auto _ : state) {
+        step++;
+        for (int j = 0; j < 96; j++) vram[0x8400 + j] = static_cast<uint16_t>((((j * 53 + step) % 320) << 7));
+        for (int line = 0; line < kScreenHeight; line++)
+            video_render_line(line, framebuffer + line * kScreenWidth);
+        benchmark::DoNotOptimize(framebuffer);
+        benchmark::ClobberMemory();
+    }
+    state.counters["frames_per_second"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    gfx_free();
+}
+BENCHMARK(BM_RenderBusyFrameMoving)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

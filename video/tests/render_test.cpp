@@ -426,6 +426,30 @@ TEST_F(Renderer, FixBankWords) {
     EXPECT_EQ(render(0), background());
 }
 
+TEST_F(Renderer, ChangesBetweenLinesShowOnTheNextLine) {
+    sprite(0, 10, 16, 2);
+    tile(0, 0, 1, 1);
+    Line want = background();
+    place(want, 10, 1, 1, 1, all_columns());
+    ASSERT_EQ(render(1), want);
+    // Through the chip's ports, as the 68000 would: move it to x 40, then
+    // switch it to palette 2, then hide it with size 0.
+    video_reg_write(0x3C0004, 1);
+    video_reg_write(0x3C0000, 0x8400);
+    video_reg_write(0x3C0002, 40 << 7);
+    want = background();
+    place(want, 40, 1, 2, 1, all_columns());
+    EXPECT_EQ(render(2), want);
+    video_reg_write(0x3C0000, 1);
+    video_reg_write(0x3C0002, 2 << 8);
+    want = background();
+    place(want, 40, 1, 3, 2, all_columns());
+    EXPECT_EQ(render(3), want);
+    video_reg_write(0x3C0000, 0x8200);
+    video_reg_write(0x3C0002, static_cast<uint16_t>(vram[0x8200] & ~0x3F));
+    EXPECT_EQ(render(4), background());
+}
+
 TEST_F(Renderer, OutOfRangeLineLeavesRowAlone) {
     Line row(kScreenWidth, 0x12345678);
     video_render_line(-1, row.data());
