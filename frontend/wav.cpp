@@ -55,8 +55,9 @@ void wav_close() {
     if (!fe.wav_file) return;
     uint8_t header[44];
     wav_header(header, fe.wav_data_bytes);
-    fseek(fe.wav_file, 0, SEEK_SET);
-    fwrite(header, 1, sizeof header, fe.wav_file);
+    // A stream that cannot seek back (a pipe) keeps its provisional header
+    // rather than getting a second one in the middle of the sound.
+    if (fseek(fe.wav_file, 0, SEEK_SET) == 0) fwrite(header, 1, sizeof header, fe.wav_file);
     fclose(fe.wav_file);
     fe.wav_file = nullptr;
 }
