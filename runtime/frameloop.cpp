@@ -24,6 +24,7 @@ void on_stop_signal(int) { stop_requested = 1; }
 void install_stop_handlers() {
     struct sigaction sa{};
     sa.sa_handler = on_stop_signal;
+    sa.sa_flags = SA_RESTART;
     sigemptyset(&sa.sa_mask);
     sigaction(SIGINT, &sa, nullptr);
     sigaction(SIGTERM, &sa, nullptr);

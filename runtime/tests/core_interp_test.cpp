@@ -4,7 +4,13 @@
 #include <gtest/gtest.h>
 #include <cstring>
 #include "m68k/interp.h"
+#include <sys/stat.h>
+#include <cstdio>
+#include <string>
+#include "runtime/core.h"
+#include "runtime/core_frontend.h"
 #include "runtime/cpu.h"
+#include "runtime/io.h"
 #include "runtime/machine.h"
 #include "runtime/memory.h"
 #include "runtime/runtime.h"
@@ -133,6 +139,45 @@ TEST_F(RealKit, VerifiedBlockMatchesItsReplay) {
     EXPECT_EQ(cpu_state.d[0], 5u);
     EXPECT_EQ(compare_mode, 0);
     EXPECT_EQ(interp_active, 0);
+}
+
+TEST_F(RealKit, FrameLoopRunsWholeFramesWithScriptedInputAndScreenshots) {
+    boot(nullptr, 0, 1);
+    char dir[] = "/tmp/dunvel-frames-XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    std::string script = std::string(dir) + "/script.txt";
+    std::string shot = std::string(dir) + "/one.png";
+    std::string never = std::string(dir) + "/never.png";
+    FILE* f = fopen(script.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    fputs("1-1 right\n", f);
+    fclose(f);
+    clear_script_events();
+    ASSERT_EQ(load_input_script(script.c_str()), 0);
+
+    run_options opts;
+    opts.headless = 1;
+    opts.frames = 2;
+    opts.screenshots[0] = {1, shot.c_str()};
+    opts.screenshots[1] = {5, never.c_str()};
+    opts.screenshot_count = 2;
+    ASSERT_EQ(frontend_init("test", 1, 0, 1, nullptr), 0);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(run_frame_loop(opts), 0);
+    std::string err = testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(frame_start, 2 * 202752);
+    EXPECT_GE(cycles, 2 * 202752);
+    EXPECT_EQ(io_read8(0x300000), 0xF7);   // frame 1 latched player 1 right, active low
+    EXPECT_NE(err.find("[stravik] frame 1 -> " + shot + "\n"), std::string::npos) << err;
+    EXPECT_EQ(err.find("never.png"), std::string::npos) << err;
+    struct stat st;
+    EXPECT_EQ(stat(shot.c_str(), &st), 0);
+    EXPECT_NE(stat(never.c_str(), &st), 0);
+    clear_script_events();
+    remove(script.c_str());
+    remove(shot.c_str());
+    rmdir(dir);
 }
 
 }  // namespace
