@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include "frontend/frontend.h"
 #include "runtime/core.h"
-#include "runtime/core_frontend.h"
 #include "runtime/io.h"
 #include "runtime/memory.h"
 #include "runtime/runtime.h"

@@ -2,8 +2,8 @@
 // processor reaches them, vertical blank, sound, screenshots; then the shutdown.
 #include <csignal>
 #include <cstdio>
+#include "frontend/frontend.h"
 #include "runtime/core.h"
-#include "runtime/core_frontend.h"
 #include "runtime/cpu.h"
 #include "runtime/io.h"
 #include "runtime/runtime.h"

@@ -2,13 +2,13 @@
 // interrupts taken inside the interpreter, the miss path handing over to a
 // native routine, and a verified native block replayed in compare mode.
 #include <gtest/gtest.h>
-#include <cstring>
-#include "m68k/interp.h"
 #include <sys/stat.h>
 #include <cstdio>
+#include <cstring>
 #include <string>
+#include "m68k/interp.h"
+#include "frontend/frontend.h"
 #include "runtime/core.h"
-#include "runtime/core_frontend.h"
 #include "runtime/cpu.h"
 #include "runtime/io.h"
 #include "runtime/machine.h"
