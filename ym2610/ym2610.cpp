@@ -22,8 +22,9 @@ constexpr uint32_t kClocksPerFrame = 144;
 // Master clock cycles per SSG internal tick (twice the tone counter rate).
 constexpr uint32_t kClocksPerSsgTick = 16;
 
-// Quarter sine as attenuation, in 1/256 of a halving (about 0.0235 dB).
-uint16_t logsin_table[256];
+// Sine as attenuation, in 1/256 of a halving (about 0.0235 dB), over a whole
+// period of 1024 steps; bit 15 marks the negative half.
+uint16_t logsin_table[1024];
 // 2^(-i/256), 13-bit.
 uint16_t exp_table[256];
 // SSG output level per 5-bit volume (1.5 dB per step; 0 is silence).
@@ -73,6 +74,9 @@ constexpr int16_t adpcm_a_steps[49] = {
     408, 449, 494, 544, 598, 658, 724, 796, 876, 963, 1060, 1166, 1282, 1411, 1552,
 };
 constexpr int8_t adpcm_a_index_adjust[8] = {-1, -1, -1, -1, 2, 5, 7, 9};
+// ADPCM-A signed difference and next step index per step index and nibble.
+int16_t adpcm_a_diff[49][16];
+uint8_t adpcm_a_next[49][16];
 // ADPCM-B step scale factors (x/64) by the magnitude bits of a nibble.
 constexpr int32_t adpcm_b_scale[8] = {57, 57, 57, 57, 77, 102, 128, 153};
 
@@ -81,8 +85,24 @@ void build_tables() {
     const double pi = 3.14159265358979323846;
     for (int i = 0; i < 256; i++) {
         double s = std::sin((i + 0.5) * pi / 512.0);
-        logsin_table[i] = static_cast<uint16_t>(std::lround(-std::log2(s) * 256.0));
+        uint16_t att = static_cast<uint16_t>(std::lround(-std::log2(s) * 256.0));
+        logsin_table[i] = att;
+        logsin_table[511 - i] = att;
+        logsin_table[512 + i] = att | 0x8000;
+        logsin_table[1023 - i] = att | 0x8000;
         exp_table[i] = static_cast<uint16_t>(std::lround(8191.0 * std::pow(2.0, -i / 256.0)));
+    }
+    for (int index = 0; index < 49; index++) {
+        int32_t step = adpcm_a_steps[index];
+        for (int nib = 0; nib < 16; nib++) {
+            int32_t diff = step >> 3;
+            if (nib & 4) diff += step;
+            if (nib & 2) diff += step >> 1;
+            if (nib & 1) diff += step >> 2;
+            adpcm_a_diff[index][nib] = static_cast<int16_t>((nib & 8) ? -diff : diff);
+            int next = index + adpcm_a_index_adjust[nib & 7];
+            adpcm_a_next[index][nib] = static_cast<uint8_t>(next < 0 ? 0 : next > 48 ? 48 : next);
+        }
     }
     ssg_level[0] = 0;
     for (int i = 1; i < 32; i++)
@@ -142,6 +162,16 @@ void update_channel_freq(ym2610_model* m, int ch) {
     }
 }
 
+// The attenuation the operator's envelope sounds at (with SSG-EG inversion)
+// plus its total level; amplitude modulation is added per sample.
+void update_attenuation(ym2610_operator& op) {
+    int32_t env = op.env;
+    if ((op.ssg_eg & 8) && op.eg_state != EG_RELEASE && (op.ssg_inverted ^ ((op.ssg_eg >> 2) & 1)))
+        env = (0x200 - env) & 0x3FF;
+    op.att_base = env + (op.tl << 3);
+    op.am_mask = op.am_on ? -1 : 0;
+}
+
 void key_on(ym2610_operator& op) {
     if (op.key) return;
     op.key = 1;
@@ -150,6 +180,7 @@ void key_on(ym2610_operator& op) {
     op.eg_state = EG_ATTACK;
     // The two highest attack rates reach full level at once; the attack check
     // at the next envelope tick handles them.
+    update_attenuation(op);
 }
 
 void key_off(ym2610_operator& op) {
@@ -160,6 +191,7 @@ void key_off(ym2610_operator& op) {
         op.env = (0x200 - op.env) & 0x3FF;
     op.ssg_inverted = 0;
     op.eg_state = EG_RELEASE;
+    update_attenuation(op);
 }
 
 int effective_rate(const ym2610_operator& op, uint32_t r) {
@@ -179,6 +211,7 @@ uint32_t eg_increment(int rate, uint32_t counter) {
 }
 
 void eg_tick(ym2610_operator& op, uint32_t counter) {
+    if (op.eg_state == EG_RELEASE && op.env >= kEnvMax) return;  // fully released: nothing moves
     // SSG-EG: at or past half level the envelope repeats, alternates or holds.
     if ((op.ssg_eg & 8) && op.env >= 0x200 && op.eg_state != EG_ATTACK && op.eg_state != EG_RELEASE) {
         bool alternate = op.ssg_eg & 2, hold = op.ssg_eg & 1;
@@ -233,31 +266,23 @@ void eg_tick(ym2610_operator& op, uint32_t counter) {
     }
     }
     if (op.env > kEnvMax) op.env = kEnvMax;
-}
-
-// The attenuation the operator sounds at (envelope with SSG-EG inversion,
-// total level and amplitude modulation), 0 to 1023.
-inline int32_t operator_attenuation(const ym2610_operator& op, int32_t am) {
-    int32_t env = op.env;
-    if ((op.ssg_eg & 8) && op.eg_state != EG_RELEASE && (op.ssg_inverted ^ ((op.ssg_eg >> 2) & 1)))
-        env = (0x200 - env) & 0x3FF;
-    int32_t att = env + (op.tl << 3) + (op.am_on ? am : 0);
-    return att > kEnvMax ? kEnvMax : att;
+    update_attenuation(op);
 }
 
 // One operator output, 14-bit signed, from a 10-bit phase index and attenuation.
 inline int32_t operator_output(uint32_t index, int32_t att) {
-    uint32_t quarter = index & 0xFF;
-    if (index & 0x100) quarter = 0xFF - quarter;
-    uint32_t level = logsin_table[quarter] + (static_cast<uint32_t>(att) << 2);
-    int32_t shift = static_cast<int32_t>(level >> 8);
+    uint32_t entry = logsin_table[index];
+    uint32_t level = (entry & 0x7FFF) + (static_cast<uint32_t>(att) << 2);
+    uint32_t shift = level >> 8;
     int32_t v = shift < 14 ? exp_table[level & 0xFF] >> shift : 0;
-    return (index & 0x200) ? -v : v;
+    int32_t neg = -static_cast<int32_t>(entry >> 15);  // 0 or -1
+    return (v ^ neg) - neg;
 }
 
 inline int32_t run_op(ym2610_operator& op, int32_t mod, int32_t am, uint32_t pm_factor) {
-    int32_t out = operator_output(((op.phase >> 10) + static_cast<uint32_t>(mod)) & 0x3FF,
-                                  operator_attenuation(op, am));
+    int32_t att = op.att_base + (am & op.am_mask);
+    if (att > kEnvMax) att = kEnvMax;
+    int32_t out = operator_output(((op.phase >> 10) + static_cast<uint32_t>(mod)) & 0x3FF, att);
     uint32_t inc = op.phase_inc;
     if (pm_factor != 65536) inc = static_cast<uint32_t>((static_cast<uint64_t>(inc) * pm_factor) >> 16);
     op.phase = (op.phase + inc) & 0xFFFFF;
@@ -337,7 +362,10 @@ void write_fm(ym2610_model* m, int bank, uint8_t reg, uint8_t v) {
             op.mul = v & 15;
             update_channel_freq(m, ch);
             break;
-        case 0x40: op.tl = v & 0x7F; break;
+        case 0x40:
+            op.tl = v & 0x7F;
+            update_attenuation(op);
+            break;
         case 0x50:
             op.ks = v >> 6;
             op.ar = v & 31;
@@ -345,13 +373,17 @@ void write_fm(ym2610_model* m, int bank, uint8_t reg, uint8_t v) {
         case 0x60:
             op.am_on = v >> 7;
             op.dr = v & 31;
+            update_attenuation(op);
             break;
         case 0x70: op.sr = v & 31; break;
         case 0x80:
             op.sl = v >> 4;
             op.rr = v & 15;
             break;
-        case 0x90: op.ssg_eg = v & 15; break;
+        case 0x90:
+            op.ssg_eg = v & 15;
+            update_attenuation(op);
+            break;
         }
         return;
     }
@@ -426,53 +458,115 @@ void ssg_env_advance(ym2610_ssg& s) {
     }
 }
 
+// Ticks until a counter of the given period next fires (at least 1).
+inline uint32_t ticks_to_event(uint32_t count, uint32_t period) { return count + 1 >= period ? 1 : period - count; }
+
 // Runs the SSG for one output frame and returns its output (sum of the
-// three channels, unipolar).
+// three channels, unipolar). Each internal tick advances the tone, noise and
+// envelope counters; the output is taken after every tick (averaged over the
+// frame) or after the last one only. The ticks are walked from one counter
+// event to the next.
 int32_t ssg_frame(ym2610_model* m) {
     ym2610_ssg& s = m->ssg;
-    uint32_t tp[3] = {2 * ssg_tone_period(s, 0), 2 * ssg_tone_period(s, 1), 2 * ssg_tone_period(s, 2)};
-    uint32_t np = 4 * ((s.regs[6] & 31) ? (s.regs[6] & 31) : 1u);
+    const uint32_t tp[3] = {2 * ssg_tone_period(s, 0), 2 * ssg_tone_period(s, 1), 2 * ssg_tone_period(s, 2)};
+    const uint32_t np = 4 * ((s.regs[6] & 31) ? (s.regs[6] & 31) : 1u);
     uint32_t ep = s.regs[11] | (s.regs[12] << 8);
     ep = 2 * (ep ? ep : 1);
-    uint8_t mixer = s.regs[7];
+    const uint8_t mixer = s.regs[7];
     // Fixed levels map onto the odd steps of the 32-step scale.
     int32_t fixed[3];
     bool use_env[3];
-    bool any = false;
     for (int ch = 0; ch < 3; ch++) {
         uint8_t a = s.regs[8 + ch];
         use_env[ch] = a & 0x10;
         fixed[ch] = (a & 15) ? ssg_level[2 * (a & 15) + 1] : 0;
-        any |= use_env[ch] || fixed[ch];
     }
-    const uint32_t ticks = m->ssg_subticks;
-    const bool average = m->fidelity >= YM2610_FIDELITY_MAX;
-    int32_t sum = 0;
-    for (uint32_t t = 0; t < ticks; t++) {
+    auto level = [&]() {
+        int32_t env = ssg_level[ssg_env_level(s)];
+        int32_t v = 0;
         for (int ch = 0; ch < 3; ch++) {
-            if (++s.tone_count[ch] >= tp[ch]) {
-                s.tone_count[ch] = 0;
-                s.tone_out[ch] ^= 1;
+            bool on = (s.tone_out[ch] | ((mixer >> ch) & 1)) & (s.noise_out | ((mixer >> (ch + 3)) & 1));
+            if (on) v += use_env[ch] ? env : fixed[ch];
+        }
+        return v;
+    };
+    const uint32_t ticks = m->ssg_subticks;
+    if (!use_env[0] && !use_env[1] && !use_env[2] && !(fixed[0] | fixed[1] | fixed[2])) {
+        // Silent: only the counters move.
+        for (int ch = 0; ch < 3; ch++) {
+            uint32_t first = ticks_to_event(s.tone_count[ch], tp[ch]);
+            if (first > ticks) {
+                s.tone_count[ch] += ticks;
+            } else {
+                uint32_t fires = 1 + (ticks - first) / tp[ch];
+                s.tone_count[ch] = (ticks - first) % tp[ch];
+                s.tone_out[ch] ^= fires & 1;
             }
         }
-        if (++s.noise_count >= np) {
+        for (uint32_t left = ticks; left;) {
+            uint32_t first = ticks_to_event(s.noise_count, np);
+            if (first > left) {
+                s.noise_count += left;
+                break;
+            }
+            left -= first;
             s.noise_count = 0;
             uint32_t bit = (s.noise_lfsr ^ (s.noise_lfsr >> 3)) & 1;
             s.noise_lfsr = (s.noise_lfsr >> 1) | (bit << 16);
             s.noise_out = s.noise_lfsr & 1;
         }
-        if (++s.env_count >= ep) {
+        for (uint32_t left = ticks; left;) {
+            uint32_t first = ticks_to_event(s.env_count, ep);
+            if (first > left) {
+                s.env_count += left;
+                break;
+            }
+            left -= first;
             s.env_count = 0;
             ssg_env_advance(s);
         }
-        if (!any || (!average && t + 1 != ticks)) continue;
-        int32_t env = ssg_level[ssg_env_level(s)];
-        for (int ch = 0; ch < 3; ch++) {
-            bool on = (s.tone_out[ch] | ((mixer >> ch) & 1)) & (s.noise_out | ((mixer >> (ch + 3)) & 1));
-            if (on) sum += use_env[ch] ? env : fixed[ch];
-        }
+        return 0;
     }
-    return average ? sum / static_cast<int32_t>(ticks) : sum;
+    int32_t sum = 0;
+    int32_t current = level();
+    uint32_t t = 0;
+    while (t < ticks) {
+        uint32_t dt = ticks - t;
+        uint32_t d;
+        for (int ch = 0; ch < 3; ch++)
+            if ((d = ticks_to_event(s.tone_count[ch], tp[ch])) < dt) dt = d;
+        if ((d = ticks_to_event(s.noise_count, np)) < dt) dt = d;
+        if ((d = ticks_to_event(s.env_count, ep)) < dt) dt = d;
+        bool changed = false;
+        for (int ch = 0; ch < 3; ch++) {
+            s.tone_count[ch] += dt;
+            if (s.tone_count[ch] >= tp[ch]) {
+                s.tone_count[ch] = 0;
+                s.tone_out[ch] ^= 1;
+                changed = true;
+            }
+        }
+        s.noise_count += dt;
+        if (s.noise_count >= np) {
+            s.noise_count = 0;
+            uint32_t bit = (s.noise_lfsr ^ (s.noise_lfsr >> 3)) & 1;
+            s.noise_lfsr = (s.noise_lfsr >> 1) | (bit << 16);
+            s.noise_out = s.noise_lfsr & 1;
+            changed = true;
+        }
+        s.env_count += dt;
+        if (s.env_count >= ep) {
+            s.env_count = 0;
+            ssg_env_advance(s);
+            changed = true;
+        }
+        // Ticks t+1 .. t+dt-1 held the old output; tick t+dt the new one.
+        int32_t next = changed ? level() : current;
+        sum += current * static_cast<int32_t>(dt - 1) + next;
+        current = next;
+        t += dt;
+    }
+    return m->fidelity >= YM2610_FIDELITY_MAX ? sum / static_cast<int32_t>(ticks) : current;
 }
 
 // ---------------------------------------------------------------------------
@@ -501,17 +595,10 @@ void adpcm_a_step(ym2610_model* m, int ch) {
         c.nibble_hi = 1;
         c.addr = (c.addr + 1) & 0xFFFFFF;
     }
-    int32_t step = adpcm_a_steps[c.step_index];
-    int32_t diff = step >> 3;
-    if (nib & 4) diff += step;
-    if (nib & 2) diff += step >> 1;
-    if (nib & 1) diff += step >> 2;
-    c.acc += (nib & 8) ? -diff : diff;
-    if (c.acc > 2047) c.acc = 2047;
-    if (c.acc < -2048) c.acc = -2048;
-    c.step_index += adpcm_a_index_adjust[nib & 7];
-    if (c.step_index < 0) c.step_index = 0;
-    if (c.step_index > 48) c.step_index = 48;
+    // diff = step/8 + (b2 ? step) + (b1 ? step/2) + (b0 ? step/4), b3 the sign
+    c.acc += adpcm_a_diff[c.step_index][nib];
+    c.acc = c.acc > 2047 ? 2047 : c.acc < -2048 ? -2048 : c.acc;
+    c.step_index = adpcm_a_next[c.step_index][nib];
 }
 
 void adpcm_b_restart(ym2610_adpcm_b& b) {
@@ -723,6 +810,7 @@ void ym2610_reset(ym2610_model* m) {
         for (auto& op : c.op) {
             op.env = kEnvMax;
             op.eg_state = EG_RELEASE;
+            update_attenuation(op);
         }
     }
     for (int ch = 0; ch < 6; ch++) update_channel_freq(m, ch);
@@ -781,6 +869,13 @@ void ym2610_generate(ym2610_model* m, ym2610_output* out, uint32_t n) {
         for (int ch = 0; ch < 6; ch++) {
             if (!(m->channel_mask & (1u << ch))) continue;
             ym2610_fm_channel& c = m->fm[ch];
+            // A channel whose four operators have fully released is silent
+            // until its next key-on, which restarts the phases anyway.
+            if (c.op[0].env >= kEnvMax && c.op[1].env >= kEnvMax && c.op[2].env >= kEnvMax &&
+                c.op[3].env >= kEnvMax && !(c.op[0].key | c.op[1].key | c.op[2].key | c.op[3].key)) {
+                c.fb_out[0] = c.fb_out[1] = 0;
+                continue;
+            }
             int32_t v = fm_channel_output(m, c, lfo_pos);
             if (c.pan & 2) left += v;
             if (c.pan & 1) right += v;

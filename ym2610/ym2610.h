@@ -42,6 +42,8 @@ struct ym2610_operator {
     uint8_t ssg_inverted;
     uint8_t keycode;     // key code of the frequency this operator runs at
     int32_t env;         // attenuation, 0 (loudest) to 1023 (silent)
+    int32_t att_base;    // envelope as heard plus total level, kept up to date
+    int32_t am_mask;     // all ones when amplitude modulation applies
 };
 
 struct ym2610_fm_channel {

@@ -158,9 +158,9 @@ TEST_F(Adapter, WriteMirrorsCountsAndReachesTheChipAfterTheOwedFrames) {
 }
 
 TEST_F(Adapter, TraceLineForTimerControl) {
-    audio_trace = 1;
     cycles = 202752LL * 5 + 7;
     reg(0x27, 0x03);
+    audio_trace = 1;
     ym_timer_status = 1;
     testing::internal::CaptureStderr();
     reg(0x27, 0x15);
