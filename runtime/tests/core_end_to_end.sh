@@ -98,7 +98,6 @@ command-line)
   printf 'error: cannot open %s\n' "$tmp/none.txt" >"$tmp/want"
   expect 1 "$tmp/want" -- --input "$tmp/none.txt" --rom-path "$tmp/nowhere"
   # A WAV file that cannot be created ends the start-up.
-  printf '[stravik]' >/dev/null
   "$dunvel" --rom-path "$roms" --headless --frames 1 --wav "$tmp/no/such/dir/a.wav" >"$tmp/out" 2>"$tmp/err"
   status=$?
   [[ $status == 1 ]] || fail "unwritable WAV: status $status"
@@ -111,7 +110,12 @@ signals)
     "$dunvel" --rom-path "$roms" --headless --wav "$tmp/a.wav" --dump-misses "$tmp/m.txt" \
       >"$tmp/out" 2>"$tmp/err" &
     pid=$!
-    sleep 1
+    # Signal once the run is in its frame loop (the banner comes just before it).
+    for _ in $(seq 200); do
+      grep -q "^\[stravik\] dunvel" "$tmp/err" && break
+      sleep 0.1
+    done
+    sleep 0.5
     kill -"$sig" "$pid"
     wait "$pid"
     status=$?
