@@ -1,11 +1,295 @@
-// Placeholder until the sound system lands: silence.
-#include "sound/sound.h"
+// Sound system: the Z80's memory map and ports, the command and reply latches
+// with the command NMI, the choice of sound ROM, the sound reset, the lazy
+// catch-up of the Z80 to 68000 time and the output sample ring.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
-int sound_init(const uint8_t*, uint64_t, const uint8_t*, const uint8_t* const*, const uint64_t*, int) { return 0; }
-void sound_reset() {}
-void sound_write_command(uint8_t) {}
-uint8_t sound_read_reply() { return 0; }
-void sound_select_rom(int) {}
+#include "runtime/cpu.h"
+#include "sound/sound_state.h"
+
+namespace {
+constexpr int64_t kCyclesPerFrame68k = 202752;
+constexpr int kTracedCommands = 400;
+
+uint8_t system_sound_padded[kSystemSoundRomSize];  // a short system sound ROM, padded with 0xFF
+
+int64_t frame_number() { return cycles / kCyclesPerFrame68k; }
+}  // namespace
+
+z80_state sound_cpu;
+const uint8_t* game_sound_rom = nullptr;
+uint64_t game_sound_rom_size = 0;
+const uint8_t* system_sound_rom = nullptr;
+int sound_rom_system = 1;
+uint8_t sound_cmd = 0, sound_reply = 0;
+int cmd_pending = 0, nmi_enabled = 0, nmi_latched = 0;
+int audio_trace = 0;
+int trace_cmd_count = 0;
+uint32_t sound_banks[4] = {0xF000, 0xE000, 0xC000, 0x8000};
+const uint32_t sound_bank_sizes[4] = {0x800, 0x1000, 0x2000, 0x4000};
+uint8_t sound_ram[2048];
+
+int64_t sound_now = 0;
+int64_t samples_generated = 0;
+sample_frame sample_ring[kSampleRingFrames];
+uint64_t ring_read = 0, ring_count = 0;
+int64_t irq_entries = 0, nmi_entries = 0;
+int64_t trace_last_frame = -1;
+
+// ---- memory map ----
+
+uint8_t z80_mem_read(void*, uint16_t address) {
+    if (address >= 0xF800) return sound_ram[address & 0x07FF];
+    const uint8_t* rom;
+    uint64_t size;
+    uint32_t mask;
+    if (sound_rom_system) {
+        rom = system_sound_rom;
+        size = kSystemSoundRomSize;
+        mask = uint32_t(kSystemSoundRomSize - 1);
+    } else {
+        rom = game_sound_rom;
+        size = game_sound_rom_size;
+        mask = uint32_t(size - 1) & 0x3FFFF;
+    }
+    // No ROM (or an empty one): the bus floats.
+    if (!rom || size == 0) return 0xFF;
+    uint32_t offset;
+    if (address < 0x8000) offset = address;
+    else if (address < 0xC000) offset = (mask & sound_banks[3]) + (address & 0x3FFFu);
+    else if (address < 0xE000) offset = (mask & sound_banks[2]) + (address & 0x1FFFu);
+    else if (address < 0xF000) offset = (mask & sound_banks[1]) + (address & 0x0FFFu);
+    else offset = (mask & sound_banks[0]) + (address & 0x07FFu);
+    return rom[offset % size];
+}
+
+void z80_mem_write(void*, uint16_t address, uint8_t value) {
+    if (address >= 0xF800) sound_ram[address & 0x07FF] = value;
+}
+
+// ---- ports ----
+
+namespace {
+
+// A Z80 input from ports 8 to 0xB selects the bank of a window; the bank
+// number is the high byte of the port address, which the instruction took
+// from A (IN A,(n)) or from B (IN r,(C) and the block inputs).
+void select_bank(z80_state* state, uint8_t port) {
+    int k = port & 3;
+    uint8_t opcode = z80_mem_read(nullptr, uint16_t(state->pc - 2));
+    uint8_t high = opcode == 0xDB ? state->a : state->b;
+    sound_banks[k] = uint32_t(high) * sound_bank_sizes[k];
+}
+
+void nmi_control(uint8_t port) {
+    nmi_enabled = (port & 0x10) == 0;
+    if (!nmi_enabled) {
+        nmi_latched = 0;
+        return;
+    }
+    if (!cmd_pending) {
+        nmi_latched = 0;
+    } else if (!nmi_latched) {
+        z80_request_nmi(&sound_cpu);
+        nmi_latched = 1;
+    }
+}
+
+}  // namespace
+
+uint8_t z80_port_in(z80_state* state, uint8_t port) {
+    switch (port & 0x0F) {
+    case 0x0:
+        cmd_pending = 0;
+        nmi_latched = 0;
+        return sound_cmd;
+    case 0x4:
+        ym_timers_update();
+        return ym_timer_status & 3;
+    case 0x5:
+        ym_timers_update();
+        return ym_mirror_read();
+    case 0x6:
+        ym_timers_update();
+        sound_generate_to_now();
+        return ym_read(2);
+    case 0x7:
+        ym_timers_update();
+        return 0;
+    case 0x8: case 0x9: case 0xA: case 0xB:
+        select_bank(state, port);
+        return 0;
+    default:
+        return 0;
+    }
+}
+
+void z80_port_out(z80_state*, uint8_t port, uint8_t value) {
+    switch (port & 0x0F) {
+    case 0x0: sound_cmd = 0; break;
+    case 0x4: case 0x5: case 0x6: case 0x7: ym_port_write(port & 0x0F, value); break;
+    case 0x8: nmi_control(port); break;
+    case 0xC: sound_reply = value; break;
+    default: break;
+    }
+}
+
+// ---- start-up, latches, ROM select, reset ----
+
+namespace {
+
+void init_common(const uint8_t* game_rom, uint64_t game_rom_size, const uint8_t* system_rom,
+                 const uint8_t* const* sample_roms, const uint64_t* sample_sizes, int sample_count) {
+    audio_trace = std::getenv("OV_AUDIO_TRACE") != nullptr;
+    ym_setup(sample_roms, sample_sizes, sample_count);
+    game_sound_rom = game_rom;
+    game_sound_rom_size = game_rom_size;
+    system_sound_rom = system_rom;
+    sound_cmd = 0;
+    sound_reply = 0;
+    sound_reset();
+}
+
+}  // namespace
+
+int sound_init(const uint8_t* game_rom, uint64_t game_rom_size, const uint8_t* system_rom,
+               const uint8_t* const* sample_roms, const uint64_t* sample_sizes, int sample_count) {
+    // Without a length the system sound ROM is taken to be a full 128 KB.
+    return sound_init_sized(game_rom, game_rom_size, system_rom, system_rom ? kSystemSoundRomSize : 0, sample_roms,
+                            sample_sizes, sample_count);
+}
+
+int sound_init_sized(const uint8_t* game_rom, uint64_t game_rom_size, const uint8_t* system_rom,
+                     uint64_t system_rom_size, const uint8_t* const* sample_roms, const uint64_t* sample_sizes,
+                     int sample_count) {
+    if (!game_rom || game_rom_size == 0) {
+        std::fprintf(stderr, "error: the sound program ROM is empty\n");
+        return 1;
+    }
+    if (!system_rom || system_rom_size == 0) {
+        std::fprintf(stderr, "error: the system sound ROM is empty\n");
+        return 1;
+    }
+    if (system_rom_size < kSystemSoundRomSize) {
+        std::memset(system_sound_padded, 0xFF, sizeof system_sound_padded);
+        std::memcpy(system_sound_padded, system_rom, system_rom_size);
+        system_rom = system_sound_padded;
+    }
+    init_common(game_rom, game_rom_size, system_rom, sample_roms, sample_sizes, sample_count);
+    return 0;
+}
+
+void sound_reset() {
+    z80_init(&sound_cpu);
+    nmi_enabled = 0;
+    cmd_pending = 0;
+    std::memset(sound_ram, 0, sizeof sound_ram);
+    ym_state_clear();  // mirror, timer control and status cleared, both timers stopped
+    sound_cpu.mem_read = z80_mem_read;
+    sound_cpu.mem_write = z80_mem_write;
+    sound_cpu.port_read = z80_port_in;
+    sound_cpu.port_write = z80_port_out;
+    nmi_latched = 0;
+    sound_banks[0] = 0xF000;
+    sound_banks[1] = 0xE000;
+    sound_banks[2] = 0xC000;
+    sound_banks[3] = 0x8000;
+    sound_now = cycles / 3;
+    ym_reset();
+    samples_generated = sound_now / kZ80ClocksPerFrame;
+}
+
+void sound_write_command(uint8_t value) {
+    sound_sync();
+    sound_cmd = value;
+    cmd_pending = 1;
+    if (nmi_enabled) {
+        if (!nmi_latched) z80_request_nmi(&sound_cpu);
+        nmi_latched = 1;
+    } else {
+        nmi_latched = 0;
+    }
+    if (audio_trace) {
+        int before = trace_cmd_count++;
+        if (before < kTracedCommands)
+            std::fprintf(stderr, "[audio] cmd %02X frame %lld bios=%d\n", value, (long long)frame_number(),
+                         sound_rom_system);
+    }
+}
+
+uint8_t sound_read_reply() {
+    sound_sync();
+    return sound_reply;
+}
+
+void sound_select_rom(int system) {
+    if (system == sound_rom_system) return;
+    sound_sync();
+    if (audio_trace)
+        std::fprintf(stderr, "[audio] select %s frame %lld\n", system ? "BIOS" : "cart", (long long)frame_number());
+    uint8_t cmd = sound_cmd, reply = sound_reply;
+    sound_rom_system = system;
+    sound_reset();
+    sound_cmd = cmd;
+    sound_reply = reply;
+}
+
 void sound_shutdown() {}
-void sound_sync() {}
-uint64_t sound_pull_samples(sample_frame*, uint64_t) { return 0; }
+
+// ---- sound time and the sample ring ----
+
+void sound_sync() {
+    const int64_t target = cycles / 3;
+    while (sound_now < target) {
+        sound_cpu.int_line = (ym_timer_status & 3) != 0;
+        uint16_t old_pc = sound_cpu.pc;
+        uint64_t before = sound_cpu.t_states;
+        z80_step(&sound_cpu);
+        if (sound_cpu.pc == 0x0038 && old_pc != 0x0038) irq_entries += 1;
+        else if (sound_cpu.pc == 0x0066 && old_pc != 0x0066) nmi_entries += 1;
+        sound_now += int64_t(sound_cpu.t_states - before);
+        ym_timers_update();
+    }
+}
+
+void sound_generate_to_now() {
+    const int64_t target = sound_now / kZ80ClocksPerFrame;
+    while (samples_generated < target) {
+        uint64_t pos = (ring_read + ring_count) & (kSampleRingFrames - 1);
+        uint64_t n = uint64_t(target - samples_generated);
+        if (n > kSampleRingFrames - pos) n = kSampleRingFrames - pos;
+        ym_generate(sample_ring + pos, n);
+        samples_generated += int64_t(n);
+        ring_count += n;
+        if (ring_count > kSampleRingFrames) {
+            // The oldest frames were just overwritten.
+            ring_read = (ring_read + ring_count) & (kSampleRingFrames - 1);
+            ring_count = kSampleRingFrames;
+        }
+    }
+}
+
+uint64_t sound_pull_samples(sample_frame* out, uint64_t max) {
+    sound_sync();
+    sound_generate_to_now();
+    if (audio_trace) {
+        int64_t frame = frame_number();
+        if (frame != trace_last_frame && frame % 60 == 0) {
+            std::fprintf(stderr,
+                         "[audio] f=%lld pc=%04X bios=%d banks=%05X/%05X/%05X/%05X cmd=%02X rpy=%02X ring=%zu n=%lld "
+                         "ym=%02X ctrl=%02X ip=%d w=%lld key=%lld irq=%lld nmi=%lld\n",
+                         (long long)frame, sound_cpu.pc, sound_rom_system, sound_banks[0], sound_banks[1],
+                         sound_banks[2], sound_banks[3], sound_cmd, sound_reply, (size_t)ring_count,
+                         (long long)samples_generated, ym_timer_status, ym_timer_ctrl, int(sound_cpu.int_line),
+                         (long long)ym_data_writes, (long long)ym_key_writes, (long long)irq_entries,
+                         (long long)nmi_entries);
+            trace_last_frame = frame;
+        }
+    }
+    uint64_t n = max < ring_count ? max : ring_count;
+    for (uint64_t k = 0; k < n; k++) out[k] = sample_ring[(ring_read + k) & (kSampleRingFrames - 1)];
+    ring_read = (ring_read + n) & (kSampleRingFrames - 1);
+    ring_count -= n;
+    return n;
+}
