@@ -409,6 +409,23 @@ TEST_F(RomSetFiles, SpritePairsBeyondTheRegionFail) {
     EXPECT_EQ(err, "error: missing ROM files; see docs/running.md for the expected set\n");
 }
 
+TEST_F(RomSetFiles, LayoutBoundsDoNotWrapAround) {
+    // Offset + length past 4 GB must not wrap to a small number and pass the check.
+    const rom_layout_entry rows[] = {
+        {"p1", 0xFFFFFFF8u, 0, 0x10, 0},
+        {"p1", 0, 0xFFFFFFF8u, 0x10, 0},
+        {"p1", 0, 0, 0xFFFFFFFFu, 0},
+    };
+    for (const rom_layout_entry& row : rows) {
+        game_descriptor_t d = small_descriptor();
+        d.layout[0] = row;
+        d.layout[1] = {};
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(load_rom_layout(dir.c_str(), d), nullptr);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "error: p1 is smaller than the layout expects\n");
+    }
+}
+
 TEST(RomFiles, ByteswapLeavesAnOddLastByte) {
     uint8_t b[] = {1, 2, 3, 4, 5};
     byteswap_words(b, 5);
