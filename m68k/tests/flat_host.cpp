@@ -29,20 +29,47 @@ void flat_write32(uint32_t a, uint32_t v) {
     wr16(a + 2, v & 0xFFFF);
 }
 
-uint32_t interp_bus_read8(uint32_t a) { return flat_ram[a & 0xFFFFFF]; }
-uint32_t interp_bus_read16(uint32_t a) { return rd16(a); }
-uint32_t interp_bus_read32(uint32_t a) { return flat_read32(a); }
-void interp_bus_write8(uint32_t a, uint32_t v) { flat_ram[a & 0xFFFFFF] = (uint8_t)v; }
-void interp_bus_write16(uint32_t a, uint32_t v) { wr16(a, v); }
+std::vector<flat_access>* flat_log = nullptr;
+void (*flat_on_write)(uint32_t address) = nullptr;
+
+#ifdef FLAT_HOST_LOG
+#define LOGGED(kind, size, a, expr)                                    \
+    do {                                                               \
+        const uint32_t v_ = (expr);                                    \
+        if (flat_log) flat_log->push_back({kind, size, (a), v_});      \
+        return v_;                                                     \
+    } while (0)
+#define LOG_WRITE(size, a, v)                                              \
+    do {                                                                   \
+        if (flat_log) flat_log->push_back({FLAT_WRITE, size, (a), (v)});   \
+        if (flat_on_write) flat_on_write(a);                               \
+    } while (0)
+#else
+#define LOGGED(kind, size, a, expr) return (expr)
+#define LOG_WRITE(size, a, v) (void)0
+#endif
+
+uint32_t interp_bus_read8(uint32_t a) { LOGGED(FLAT_READ, 1, a, flat_ram[a & 0xFFFFFF]); }
+uint32_t interp_bus_read16(uint32_t a) { LOGGED(FLAT_READ, 2, a, rd16(a)); }
+uint32_t interp_bus_read32(uint32_t a) { LOGGED(FLAT_READ, 4, a, flat_read32(a)); }
+void interp_bus_write8(uint32_t a, uint32_t v) {
+    flat_ram[a & 0xFFFFFF] = (uint8_t)v;
+    LOG_WRITE(1, a, v & 0xFF);
+}
+void interp_bus_write16(uint32_t a, uint32_t v) {
+    wr16(a, v);
+    LOG_WRITE(2, a, v & 0xFFFF);
+}
 void interp_bus_write32(uint32_t a, uint32_t v) {
     if ((a & 0xFFFFFF) == 0x400) done_at = interp_instruction_count() + 1;
     flat_write32(a, v);
+    LOG_WRITE(4, a, v);
 }
-uint32_t interp_fetch16(uint32_t a) { return rd16(a); }
-uint32_t interp_fetch32(uint32_t a) { return flat_read32(a); }
-uint32_t interp_bus_read_pc8(uint32_t a) { return flat_ram[a & 0xFFFFFF]; }
-uint32_t interp_bus_read_pc16(uint32_t a) { return rd16(a); }
-uint32_t interp_bus_read_pc32(uint32_t a) { return flat_read32(a); }
+uint32_t interp_fetch16(uint32_t a) { LOGGED(FLAT_FETCH, 2, a, rd16(a)); }
+uint32_t interp_fetch32(uint32_t a) { LOGGED(FLAT_FETCH, 4, a, flat_read32(a)); }
+uint32_t interp_bus_read_pc8(uint32_t a) { LOGGED(FLAT_READ_PC, 1, a, flat_ram[a & 0xFFFFFF]); }
+uint32_t interp_bus_read_pc16(uint32_t a) { LOGGED(FLAT_READ_PC, 2, a, rd16(a)); }
+uint32_t interp_bus_read_pc32(uint32_t a) { LOGGED(FLAT_READ_PC, 4, a, flat_read32(a)); }
 uint32_t interp_dasm_read16(uint32_t a) { return rd16(a); }
 uint32_t interp_dasm_read32(uint32_t a) { return flat_read32(a); }
 

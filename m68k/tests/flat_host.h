@@ -2,6 +2,7 @@
 // Used by the workload test and the speed benchmark.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 extern uint8_t flat_ram[1 << 24];
 
@@ -21,3 +22,17 @@ struct workload_result {
 // $1000) and runs it in slices of 768 cycles until the done flag is set.
 // Returns status -1 when the image cannot be read.
 workload_result flat_run_workload(const char* image_path);
+
+// Access log of the test build (compiled with FLAT_HOST_LOG): every callback
+// appends one record while flat_log is set; flat_on_write, when set, is called
+// after every data write.
+enum flat_access_kind { FLAT_READ, FLAT_WRITE, FLAT_FETCH, FLAT_READ_PC };
+struct flat_access {
+    flat_access_kind kind;
+    int size;  // bytes
+    uint32_t address;
+    uint32_t value;
+    bool operator==(const flat_access&) const = default;
+};
+extern std::vector<flat_access>* flat_log;
+extern void (*flat_on_write)(uint32_t address);
