@@ -31,6 +31,7 @@ game_entry:
         lea     (STACK_TOP).l,%sp
         move.b  %d0,(WATCHDOG).l
         move.l  #0x47414D45,(V_STAGE).l         | "GAME"
+        addq.l  #1,(V_ENTRIES).l
         move.b  %d0,(SRC_CART).l                | game fix tiles and sound ROM
 
         | bank register: bank 1 into the window, note its first long, bank 0
@@ -46,8 +47,11 @@ main:
         move.l  (V_VBLANKS).l,%d0
 1:      cmp.l   (V_VBLANKS).l,%d0
         beq.s   1b                              | wait for the next vertical blank
-        move.b  %d0,(WATCHDOG).l
         bsr.w   read_inputs
+        btst    #7,(V_P1).l
+        beq.s   2f                              | player 1 D held: let the watchdog bite
+        move.b  %d0,(WATCHDOG).l
+2:
         move.b  (SOUND_CMD).l,(V_REPLY).l
         addq.l  #1,(V_LOOPS).l
         bra.s   main
