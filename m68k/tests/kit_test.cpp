@@ -9,6 +9,7 @@
 #include "m68k/alu.h"
 #include "m68k/interp.h"
 #include "m68k/tests/flat_host.h"
+#include "runtime/cpu.h"
 
 namespace {
 
@@ -217,6 +218,19 @@ TEST(FlagCore, CheckAndStatusRegister) {
     s.flag_t = 1; s.flag_s = 1; s.int_mask = 7;
     alu_ccr_unpack(s, 0xFF);
     EXPECT_EQ(alu_sr_pack(s), 0xA71Fu);
+}
+
+// The core works on the runtime's own processor record, as the helper set of
+// the translated code uses it.
+TEST(FlagCore, WorksOnTheRuntimeContext) {
+    cpu_context c{};
+    c.flag_s = 1;
+    c.int_mask = 7;
+    uint32_t d0 = 100;
+    EXPECT_EQ(alu_add(c, 2, 0xFFFF, 1), 0u);
+    EXPECT_EQ(alu_divu(c, 7, &d0), 1);
+    EXPECT_EQ(d0, 0x0002000Eu);
+    EXPECT_EQ(alu_sr_pack(c), 0x2710u) << "X from the add, the rest from the divide";
 }
 
 // ---- costs -------------------------------------------------------------------------
