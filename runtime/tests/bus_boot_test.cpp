@@ -49,6 +49,7 @@ TEST(BusTestRomBoot, SystemRomHandsOverToTheGame) {
     EXPECT_EQ(ram_byte(0x10000A), 0xFE) << "start, cabinet bit set";
     EXPECT_EQ(ram_byte(0x10000B) & 0x3F, 0x3D) << "coin2";
     EXPECT_EQ(ram_byte(0x10000C), 0x3F) << "test switch";
+    EXPECT_EQ(ram_byte(0x10000D), 0x01) << "the sound program echoes command 1";
 }
 
 }  // namespace
