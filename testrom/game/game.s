@@ -41,6 +41,7 @@ game_entry:
         move.w  %d0,(BANK_REG).l
 
         move.b  #0x01,(SOUND_CMD).l
+        bsr.w   video_setup
         move.w  #0x2000,%sr
 
 main:
@@ -67,11 +68,13 @@ read_inputs:
 
 game_vblank:
         move.w  #4,(IRQ_ACK).l
+        move.b  %d0,(PAL_BANK0).l               | the picture starts in palette bank 0
         addq.l  #1,(V_VBLANKS).l
         rte
 
 game_timer:
         move.w  #2,(IRQ_ACK).l
+        move.b  %d0,(PAL_BANK1).l               | and from the split line on uses bank 1
         addq.l  #1,(V_LEVEL2).l
         rte
 
@@ -87,3 +90,210 @@ game_fault:
 
 game_rte:
         rte
+
+| ---------------------------------------------------------------------------
+| The picture: palettes in both banks, fix-layer text, sprites (a full-size
+| emblem chain, the same chain shrunk both ways, an arrow under the four flips,
+| an eight-frame animation, a small chain below) and the raster timer, which
+| switches to palette bank 1 from picture line SPLIT_LINE on every frame.
+| Tiles come from tools/gfxtool.py (numbers listed there).
+
+        .equ    SPLIT_LINE, 112
+        | The timer starts at vertical blank (574 cycles into line 224, 17858
+        | cycles before the next frame) and fires half a line before the split.
+        .equ    TIMER_SPLIT, (17858 + (SPLIT_LINE + 16 - 1) * 768 + 384) / 2 - 1
+
+| vertical word of a sprite whose top is picture line L, SIZE tiles tall
+        .macro  vpos line, size
+        .word   (496 - \line) * 128 + \size
+        .endm
+
+video_setup:
+        lea     (pal_bank1).l,%a0
+        move.b  %d0,(PAL_BANK1).l
+        bsr.w   load_palettes
+        lea     (pal_bank0).l,%a0
+        move.b  %d0,(PAL_BANK0).l
+        bsr.w   load_palettes
+        lea     (vram_blocks).l,%a0
+        bsr.w   load_vram
+        lea     (texts).l,%a0
+        bsr.w   print_texts
+        move.w  #0,(TIMER_HIGH).l
+        move.w  #TIMER_SPLIT,(TIMER_LOW).l
+        move.w  #0x0750,(VIDEO_MODE).l          | animate every 8th blank; timer from vblank, with request
+        rts
+
+| a0: blocks of (first entry, count, colour words), ended by 0xFFFF
+load_palettes:
+1:      move.w  (%a0)+,%d1
+        cmp.w   #0xFFFF,%d1
+        beq.s   3f
+        move.w  (%a0)+,%d2
+        lea     (PALETTE).l,%a1
+        add.w   %d1,%d1
+        adda.w  %d1,%a1
+        subq.w  #1,%d2
+2:      move.w  (%a0)+,(%a1)+
+        dbra    %d2,2b
+        bra.s   1b
+3:      rts
+
+| a0: blocks of (VRAM address, count, words), ended by 0xFFFF
+load_vram:
+        move.w  #1,(VRAM_MOD).l
+1:      move.w  (%a0)+,%d1
+        cmp.w   #0xFFFF,%d1
+        beq.s   3f
+        move.w  %d1,(VRAM_ADDR).l
+        move.w  (%a0)+,%d2
+        subq.w  #1,%d2
+2:      move.w  (%a0)+,(VRAM_DATA).l
+        dbra    %d2,2b
+        bra.s   1b
+3:      rts
+
+| a0: entries of (fix cell address, palette << 12, text, 0, to even), ended
+| by 0xFFFF; the text runs left to right (cell address + 32 per character)
+print_texts:
+        move.w  #32,(VRAM_MOD).l
+1:      move.w  (%a0)+,%d1
+        cmp.w   #0xFFFF,%d1
+        beq.s   4f
+        move.w  %d1,(VRAM_ADDR).l
+        move.w  (%a0)+,%d3
+2:      moveq   #0,%d2
+        move.b  (%a0)+,%d2
+        beq.s   3f
+        or.w    %d3,%d2
+        move.w  %d2,(VRAM_DATA).l
+        bra.s   2b
+3:      move.l  %a0,%d2
+        addq.l  #1,%d2
+        andi.w  #0xFFFE,%d2
+        movea.l %d2,%a0
+        bra.s   1b
+4:      rts
+
+        .even
+| colour words: bit 15 dark, 14-12 low bits, 11-8 red, 7-4 green, 3-0 blue
+pal_bank0:
+        .word   16, 15                          | palette 1: the emblem, warm to cold
+        .word   0x7F00, 0x7F40, 0x7F80, 0x7FC0, 0x7FF0, 0x7BF0, 0x77F0, 0x70F0
+        .word   0x70F8, 0x70FF, 0x708F, 0x700F, 0x740F, 0x780F, 0x7F0F
+        .word   33, 2                           | palette 2: text white, shadow black
+        .word   0x7FFF, 0x8000
+        .word   49, 3                           | palette 3: arrow and animation
+        .word   0x7FF0, 0x7F00, 0x7FFF
+        .word   4095, 1                         | backdrop: dark blue
+        .word   0x0006
+        .word   0xFFFF
+pal_bank1:
+        .word   16, 15                          | palette 1: the emblem in greys
+        .word   0x7FFF, 0x0EEE, 0x7DDD, 0x0CCC, 0x7BBB, 0x0AAA, 0x7999, 0x0888
+        .word   0x7777, 0x0666, 0x7555, 0x0444, 0x7333, 0x0222, 0x7111
+        .word   33, 2                           | palette 2: text yellow
+        .word   0x7FF0, 0x8000
+        .word   49, 3                           | palette 3: colours turned round
+        .word   0x70FF, 0x700F, 0x7F0F
+        .word   4095, 1                         | backdrop: dark green
+        .word   0x0050
+        .word   0xFFFF
+
+| tile map of one emblem column: tiles 16 + 4c .. 19 + 4c, palette 1
+        .macro  emblem_column slot, c
+        .word   \slot * 64, 8
+        .word   16 + 4 * \c, 0x0100, 17 + 4 * \c, 0x0100, 18 + 4 * \c, 0x0100, 19 + 4 * \c, 0x0100
+        .endm
+
+vram_blocks:
+        | slots 1-4: full-size emblem chain; 5-8: shrunk to half; 14-17: full
+        | size below the split; 18-21: shrunk to a quarter
+        emblem_column 1, 0
+        emblem_column 2, 1
+        emblem_column 3, 2
+        emblem_column 4, 3
+        emblem_column 5, 0
+        emblem_column 6, 1
+        emblem_column 7, 2
+        emblem_column 8, 3
+        emblem_column 14, 0
+        emblem_column 15, 1
+        emblem_column 16, 2
+        emblem_column 17, 3
+        emblem_column 18, 0
+        emblem_column 19, 1
+        emblem_column 20, 2
+        emblem_column 21, 3
+        | slots 9-12: the arrow plain, flipped sideways, upside down, both
+        .word   9 * 64, 2, 2, 0x0300
+        .word   10 * 64, 2, 2, 0x0301
+        .word   11 * 64, 2, 2, 0x0302
+        .word   12 * 64, 2, 2, 0x0303
+        | slot 13: eight-frame animation from tile 8
+        .word   13 * 64, 2, 8, 0x0308
+        | shrink words of slots 1-21: horizontal << 8 | vertical
+        .word   0x8001, 21
+        .word   0x0FFF, 0x0FFF, 0x0FFF, 0x0FFF          | 1-4 full size
+        .word   0x077F, 0x077F, 0x077F, 0x077F          | 5-8 half
+        .word   0x0FFF, 0x0FFF, 0x0FFF, 0x0FFF, 0x0FFF  | 9-13
+        .word   0x0FFF, 0x0FFF, 0x0FFF, 0x0FFF          | 14-17 full size
+        .word   0x033F, 0x033F, 0x033F, 0x033F          | 18-21 quarter
+        | vertical words: leaders placed, followers chained (0x40)
+        .word   0x8201, 21
+        vpos    40, 4
+        .word   0x40, 0x40, 0x40
+        vpos    48, 2
+        .word   0x40, 0x40, 0x40
+        vpos    48, 1
+        vpos    48, 1
+        vpos    48, 1
+        vpos    48, 1
+        vpos    48, 1
+        vpos    128, 4
+        .word   0x40, 0x40, 0x40
+        vpos    196, 1
+        .word   0x40, 0x40, 0x40
+        | horizontal words: x << 7 (followers ignore theirs)
+        .word   0x8401, 21
+        .word   24 * 128, 0, 0, 0
+        .word   112 * 128, 0, 0, 0
+        .word   168 * 128, 192 * 128, 216 * 128, 240 * 128, 272 * 128
+        .word   40 * 128, 0, 0, 0
+        .word   240 * 128, 0, 0, 0
+        .word   0xFFFF
+
+| fix cell address of column c, row r
+        .macro  cell c, r, pal
+        .word   0x7000 + \c * 32 + \r, \pal * 0x1000
+        .endm
+
+texts:
+        cell    2, 3, 2
+        .asciz  "DUNVEL ARENA - TEST ROM"
+        .even
+        cell    3, 5, 2
+        .asciz  "FULL"
+        .even
+        cell    14, 5, 2
+        .asciz  "SHRUNK"
+        .even
+        cell    21, 5, 2
+        .asciz  "FLIPS"
+        .even
+        cell    34, 5, 2
+        .asciz  "ANIM"
+        .even
+        cell    14, 14, 2
+        .asciz  "PALETTE BANK 0 ABOVE"
+        .even
+        cell    14, 16, 2
+        .asciz  "PALETTE BANK 1 BELOW"
+        .even
+        cell    19, 26, 2
+        .asciz  "CHAIN 1/4"
+        .even
+        cell    2, 29, 2
+        .asciz  "0123456789 +-=:.!/()"
+        .even
+        .word   0xFFFF
