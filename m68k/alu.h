@@ -24,30 +24,30 @@
 #pragma once
 #include <cstdint>
 
-#define ALU_INLINE [[gnu::always_inline]] inline
+#define M68K_ALU_INLINE [[gnu::always_inline]] inline
 
-ALU_INLINE constexpr uint32_t alu_mask(int size) {
+M68K_ALU_INLINE constexpr uint32_t alu_mask(int size) {
     return size == 1 ? 0xFFu : size == 2 ? 0xFFFFu : 0xFFFFFFFFu;
 }
-ALU_INLINE constexpr uint32_t alu_msb(int size) {
+M68K_ALU_INLINE constexpr uint32_t alu_msb(int size) {
     return size == 1 ? 0x80u : size == 2 ? 0x8000u : 0x80000000u;
 }
-ALU_INLINE constexpr uint32_t alu_sext(int size, uint32_t v) {
+M68K_ALU_INLINE constexpr uint32_t alu_sext(int size, uint32_t v) {
     return size == 1 ? (uint32_t)(int32_t)(int8_t)v : size == 2 ? (uint32_t)(int32_t)(int16_t)v : v;
 }
 
 // ---- status register --------------------------------------------------------
 
-template <class F> ALU_INLINE uint32_t alu_ccr_pack(const F& f) {
+template <class F> M68K_ALU_INLINE uint32_t alu_ccr_pack(const F& f) {
     return (uint32_t)f.flag_x << 4 | (uint32_t)f.flag_n << 3 | (uint32_t)f.flag_z << 2 |
            (uint32_t)f.flag_v << 1 | (uint32_t)f.flag_c;
 }
 // T15 S13 I10-8 X4 N3 Z2 V1 C0; bits 14, 12, 11 and 7-5 are always 0.
-template <class F> ALU_INLINE uint32_t alu_sr_pack(const F& f) {
+template <class F> M68K_ALU_INLINE uint32_t alu_sr_pack(const F& f) {
     return (uint32_t)f.flag_t << 15 | (uint32_t)f.flag_s << 13 | (uint32_t)(f.int_mask & 7) << 8 |
            alu_ccr_pack(f);
 }
-template <class F> ALU_INLINE void alu_ccr_unpack(F& f, uint32_t v) {
+template <class F> M68K_ALU_INLINE void alu_ccr_unpack(F& f, uint32_t v) {
     f.flag_x = (v >> 4) & 1;
     f.flag_n = (v >> 3) & 1;
     f.flag_z = (v >> 2) & 1;
@@ -59,7 +59,7 @@ template <class F> ALU_INLINE void alu_ccr_unpack(F& f, uint32_t v) {
 
 // The 68000 condition codes 0-15 (T, F, HI, LS, CC, CS, NE, EQ, VC, VS, PL, MI,
 // GE, LT, GT, LE).
-template <class F> ALU_INLINE bool alu_condition(const F& f, int cc) {
+template <class F> M68K_ALU_INLINE bool alu_condition(const F& f, int cc) {
     switch (cc & 15) {
     case 0: return true;
     case 1: return false;
@@ -82,14 +82,14 @@ template <class F> ALU_INLINE bool alu_condition(const F& f, int cc) {
 
 // ---- add, subtract, compare, negate -----------------------------------------
 
-template <class F> ALU_INLINE void alu_set_nz(F& f, int size, uint32_t r) {
+template <class F> M68K_ALU_INLINE void alu_set_nz(F& f, int size, uint32_t r) {
     f.flag_n = (r & alu_msb(size)) != 0;
     f.flag_z = (r & alu_mask(size)) == 0;
 }
 
 // Logical results (MOVE, AND, OR, EOR, NOT, CLR, TST, ...): N and Z from the
 // result, V and C cleared, X unchanged.
-template <class F> ALU_INLINE uint32_t alu_logic(F& f, int size, uint32_t r) {
+template <class F> M68K_ALU_INLINE uint32_t alu_logic(F& f, int size, uint32_t r) {
     r &= alu_mask(size);
     alu_set_nz(f, size, r);
     f.flag_v = 0;
@@ -98,7 +98,7 @@ template <class F> ALU_INLINE uint32_t alu_logic(F& f, int size, uint32_t r) {
 }
 
 // dst + src. C = X = carry out, V = signed overflow. ADD, ADDI, ADDQ.
-template <class F> ALU_INLINE uint32_t alu_add(F& f, int size, uint32_t src, uint32_t dst) {
+template <class F> M68K_ALU_INLINE uint32_t alu_add(F& f, int size, uint32_t src, uint32_t dst) {
     const uint32_t m = alu_mask(size);
     src &= m;
     dst &= m;
@@ -111,7 +111,7 @@ template <class F> ALU_INLINE uint32_t alu_add(F& f, int size, uint32_t src, uin
 }
 
 // dst - src. C = X = borrow, V = signed overflow. SUB, SUBI, SUBQ.
-template <class F> ALU_INLINE uint32_t alu_sub(F& f, int size, uint32_t src, uint32_t dst) {
+template <class F> M68K_ALU_INLINE uint32_t alu_sub(F& f, int size, uint32_t src, uint32_t dst) {
     const uint32_t m = alu_mask(size);
     src &= m;
     dst &= m;
@@ -123,7 +123,7 @@ template <class F> ALU_INLINE uint32_t alu_sub(F& f, int size, uint32_t src, uin
 }
 
 // Flags of dst - src with X unchanged. CMP, CMPI, CMPA, CMPM.
-template <class F> ALU_INLINE void alu_cmp(F& f, int size, uint32_t src, uint32_t dst) {
+template <class F> M68K_ALU_INLINE void alu_cmp(F& f, int size, uint32_t src, uint32_t dst) {
     const uint32_t m = alu_mask(size);
     src &= m;
     dst &= m;
@@ -135,7 +135,7 @@ template <class F> ALU_INLINE void alu_cmp(F& f, int size, uint32_t src, uint32_
 
 // dst + src + X. Z is only ever cleared (a zero result keeps it), so a
 // multi-precision chain ends with Z set only when every part was zero.
-template <class F> ALU_INLINE uint32_t alu_addx(F& f, int size, uint32_t src, uint32_t dst) {
+template <class F> M68K_ALU_INLINE uint32_t alu_addx(F& f, int size, uint32_t src, uint32_t dst) {
     const uint32_t m = alu_mask(size);
     src &= m;
     dst &= m;
@@ -149,7 +149,7 @@ template <class F> ALU_INLINE uint32_t alu_addx(F& f, int size, uint32_t src, ui
 }
 
 // dst - src - X, Z kept on a zero result. SUBX.
-template <class F> ALU_INLINE uint32_t alu_subx(F& f, int size, uint32_t src, uint32_t dst) {
+template <class F> M68K_ALU_INLINE uint32_t alu_subx(F& f, int size, uint32_t src, uint32_t dst) {
     const uint32_t m = alu_mask(size);
     src &= m;
     dst &= m;
@@ -163,15 +163,15 @@ template <class F> ALU_INLINE uint32_t alu_subx(F& f, int size, uint32_t src, ui
 }
 
 // 0 - value. NEG.
-template <class F> ALU_INLINE uint32_t alu_neg(F& f, int size, uint32_t v) { return alu_sub(f, size, v, 0); }
+template <class F> M68K_ALU_INLINE uint32_t alu_neg(F& f, int size, uint32_t v) { return alu_sub(f, size, v, 0); }
 // 0 - value - X, Z kept on a zero result. NEGX.
-template <class F> ALU_INLINE uint32_t alu_negx(F& f, int size, uint32_t v) { return alu_subx(f, size, v, 0); }
+template <class F> M68K_ALU_INLINE uint32_t alu_negx(F& f, int size, uint32_t v) { return alu_subx(f, size, v, 0); }
 
 // ---- decimal -------------------------------------------------------------------
 
 // dst + src + X in packed decimal. Z kept on a zero result; V and N follow
 // these steps also for operands that are not decimal digits.
-template <class F> ALU_INLINE uint32_t alu_abcd(F& f, uint32_t src, uint32_t dst) {
+template <class F> M68K_ALU_INLINE uint32_t alu_abcd(F& f, uint32_t src, uint32_t dst) {
     src &= 0xFF;
     dst &= 0xFF;
     uint32_t lo = (src & 0x0F) + (dst & 0x0F) + (f.flag_x & 1);
@@ -187,7 +187,7 @@ template <class F> ALU_INLINE uint32_t alu_abcd(F& f, uint32_t src, uint32_t dst
 }
 
 // dst - src - X in packed decimal. Z kept on a zero result.
-template <class F> ALU_INLINE uint32_t alu_sbcd(F& f, uint32_t src, uint32_t dst) {
+template <class F> M68K_ALU_INLINE uint32_t alu_sbcd(F& f, uint32_t src, uint32_t dst) {
     src &= 0xFF;
     dst &= 0xFF;
     uint32_t lo = (dst & 0x0F) - (src & 0x0F) - (f.flag_x & 1);
@@ -204,18 +204,18 @@ template <class F> ALU_INLINE uint32_t alu_sbcd(F& f, uint32_t src, uint32_t dst
 }
 
 // 0 - value - X in packed decimal. NBCD.
-template <class F> ALU_INLINE uint32_t alu_nbcd(F& f, uint32_t v) { return alu_sbcd(f, v, 0); }
+template <class F> M68K_ALU_INLINE uint32_t alu_nbcd(F& f, uint32_t v) { return alu_sbcd(f, v, 0); }
 
 // ---- shifts and rotates --------------------------------------------------------
 // All end with N and Z from the result; V is 0 except for ASL.
 
-template <class F> ALU_INLINE uint32_t alu_shift_done(F& f, int size, uint32_t r) {
+template <class F> M68K_ALU_INLINE uint32_t alu_shift_done(F& f, int size, uint32_t r) {
     r &= alu_mask(size);
     alu_set_nz(f, size, r);
     return r;
 }
 
-template <class F> ALU_INLINE uint32_t alu_lsl(F& f, int size, uint32_t value, uint32_t count) {
+template <class F> M68K_ALU_INLINE uint32_t alu_lsl(F& f, int size, uint32_t value, uint32_t count) {
     const int w = size * 8;
     const uint32_t c = count & 63;
     value &= alu_mask(size);
@@ -233,7 +233,7 @@ template <class F> ALU_INLINE uint32_t alu_lsl(F& f, int size, uint32_t value, u
     return alu_shift_done(f, size, (uint32_t)t);
 }
 
-template <class F> ALU_INLINE uint32_t alu_asl(F& f, int size, uint32_t value, uint32_t count) {
+template <class F> M68K_ALU_INLINE uint32_t alu_asl(F& f, int size, uint32_t value, uint32_t count) {
     const int w = size * 8;
     const uint32_t c = count & 63;
     value &= alu_mask(size);
@@ -257,7 +257,7 @@ template <class F> ALU_INLINE uint32_t alu_asl(F& f, int size, uint32_t value, u
     return alu_shift_done(f, size, (uint32_t)t);
 }
 
-template <class F> ALU_INLINE uint32_t alu_lsr(F& f, int size, uint32_t value, uint32_t count) {
+template <class F> M68K_ALU_INLINE uint32_t alu_lsr(F& f, int size, uint32_t value, uint32_t count) {
     const int w = size * 8;
     const uint32_t c = count & 63;
     value &= alu_mask(size);
@@ -274,7 +274,7 @@ template <class F> ALU_INLINE uint32_t alu_lsr(F& f, int size, uint32_t value, u
     return alu_shift_done(f, size, (uint32_t)((uint64_t)value >> c));
 }
 
-template <class F> ALU_INLINE uint32_t alu_asr(F& f, int size, uint32_t value, uint32_t count) {
+template <class F> M68K_ALU_INLINE uint32_t alu_asr(F& f, int size, uint32_t value, uint32_t count) {
     const int w = size * 8;
     const uint32_t c = count & 63;
     const int32_t s = (int32_t)alu_sext(size, value);
@@ -291,7 +291,7 @@ template <class F> ALU_INLINE uint32_t alu_asr(F& f, int size, uint32_t value, u
     return alu_shift_done(f, size, (uint32_t)(s >> c));
 }
 
-template <class F> ALU_INLINE uint32_t alu_rol(F& f, int size, uint32_t value, uint32_t count) {
+template <class F> M68K_ALU_INLINE uint32_t alu_rol(F& f, int size, uint32_t value, uint32_t count) {
     const int w = size * 8;
     const uint32_t c = count & 63;
     value &= alu_mask(size);
@@ -306,7 +306,7 @@ template <class F> ALU_INLINE uint32_t alu_rol(F& f, int size, uint32_t value, u
     return alu_shift_done(f, size, r);
 }
 
-template <class F> ALU_INLINE uint32_t alu_ror(F& f, int size, uint32_t value, uint32_t count) {
+template <class F> M68K_ALU_INLINE uint32_t alu_ror(F& f, int size, uint32_t value, uint32_t count) {
     const int w = size * 8;
     const uint32_t c = count & 63;
     value &= alu_mask(size);
@@ -323,7 +323,7 @@ template <class F> ALU_INLINE uint32_t alu_ror(F& f, int size, uint32_t value, u
 
 // Rotations through X over size * 8 + 1 bits. A count that is 0 modulo
 // (size * 8 + 1) leaves value and X alone; C is X afterwards in every case.
-template <class F> ALU_INLINE uint32_t alu_roxl(F& f, int size, uint32_t value, uint32_t count) {
+template <class F> M68K_ALU_INLINE uint32_t alu_roxl(F& f, int size, uint32_t value, uint32_t count) {
     const int w = size * 8;
     const uint32_t c = count & 63;
     value &= alu_mask(size);
@@ -340,7 +340,7 @@ template <class F> ALU_INLINE uint32_t alu_roxl(F& f, int size, uint32_t value, 
     return alu_shift_done(f, size, value);
 }
 
-template <class F> ALU_INLINE uint32_t alu_roxr(F& f, int size, uint32_t value, uint32_t count) {
+template <class F> M68K_ALU_INLINE uint32_t alu_roxr(F& f, int size, uint32_t value, uint32_t count) {
     const int w = size * 8;
     const uint32_t c = count & 63;
     value &= alu_mask(size);
@@ -359,7 +359,7 @@ template <class F> ALU_INLINE uint32_t alu_roxr(F& f, int size, uint32_t value, 
 
 // ---- multiply and divide ------------------------------------------------------
 
-template <class F> ALU_INLINE uint32_t alu_mulu(F& f, uint32_t src, uint32_t dst) {
+template <class F> M68K_ALU_INLINE uint32_t alu_mulu(F& f, uint32_t src, uint32_t dst) {
     const uint32_t r = (src & 0xFFFF) * (dst & 0xFFFF);
     f.flag_n = r >> 31;
     f.flag_z = r == 0;
@@ -368,7 +368,7 @@ template <class F> ALU_INLINE uint32_t alu_mulu(F& f, uint32_t src, uint32_t dst
     return r;
 }
 
-template <class F> ALU_INLINE uint32_t alu_muls(F& f, uint32_t src, uint32_t dst) {
+template <class F> M68K_ALU_INLINE uint32_t alu_muls(F& f, uint32_t src, uint32_t dst) {
     const uint32_t r = (uint32_t)((int32_t)(int16_t)src * (int32_t)(int16_t)dst);
     f.flag_n = r >> 31;
     f.flag_z = r == 0;
@@ -380,7 +380,7 @@ template <class F> ALU_INLINE uint32_t alu_muls(F& f, uint32_t src, uint32_t dst
 // DIVU.W: *dn / divisor. Returns 0 for a zero divisor (nothing changes; the
 // caller raises the zero-divide exception), else 1. On overflow (quotient above
 // 16 bits) only V is set; Dn, N, Z and C stay.
-template <class F> ALU_INLINE int alu_divu(F& f, uint32_t divisor, uint32_t* dn) {
+template <class F> M68K_ALU_INLINE int alu_divu(F& f, uint32_t divisor, uint32_t* dn) {
     divisor &= 0xFFFF;
     if (divisor == 0) return 0;
     const uint32_t q = *dn / divisor;
@@ -400,7 +400,7 @@ template <class F> ALU_INLINE int alu_divu(F& f, uint32_t divisor, uint32_t* dn)
 // DIVS.W: signed, quotient truncated toward zero, remainder with the sign of
 // the dividend. Overflow (quotient outside -32768..32767, which includes
 // $80000000 / -1) sets V only and leaves Dn, N, Z and C alone.
-template <class F> ALU_INLINE int alu_divs(F& f, uint32_t divisor, uint32_t* dn) {
+template <class F> M68K_ALU_INLINE int alu_divs(F& f, uint32_t divisor, uint32_t* dn) {
     const int32_t s = (int16_t)divisor;
     if (s == 0) return 0;
     const int64_t dividend = (int32_t)*dn;
@@ -420,7 +420,7 @@ template <class F> ALU_INLINE int alu_divs(F& f, uint32_t divisor, uint32_t* dn)
 
 // CHK.W: Z from Dn.W, V and C cleared every time; N is set only when the
 // check fails (1 for Dn.W < 0, 0 for Dn.W > bound). Returns 1 when it traps.
-template <class F> ALU_INLINE int alu_chk(F& f, uint32_t bound, uint32_t dn) {
+template <class F> M68K_ALU_INLINE int alu_chk(F& f, uint32_t bound, uint32_t dn) {
     const int32_t v = (int16_t)dn;
     const int32_t b = (int16_t)bound;
     f.flag_z = v == 0;

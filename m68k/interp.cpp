@@ -16,6 +16,18 @@
 // Cycle costs: a base cost per opcode word (interp_opcode_cycles) plus the
 // data-dependent terms for Bcc, DBcc, register shifts and MOVEM. Exception
 // processing adds 34 cycles, interrupt entry 44.
+//
+// Instructions that translated code never contains take the real 68000's
+// figures, with exception processing counted as the 34 above:
+//   TRAP #n         0 (+34: 34 in all, as on the chip)
+//   TRAPV           4 when V is clear; 0 (+34) when it traps
+//   STOP #imm       4
+//   RESET           132
+//   TAS             Dn 4, memory 10 + EA (byte column)
+//   LINK 16, UNLK 12, MOVE USP 4 (as tabulated)
+//   a privileged instruction in user state: its own cost, then +34
+// No trace exception is taken (the T bit is only kept), and there is no
+// address error.
 #include "m68k/interp.h"
 
 #include "m68k/alu.h"
