@@ -152,6 +152,13 @@ void update_operator_freq(ym2610_operator& op, uint16_t fnum, uint8_t block) {
     op.phase_inc = op.mul ? base * op.mul : base >> 1;
 }
 
+void apply_pitch_modulation(ym2610_fm_channel& c, uint32_t factor) {
+    c.pm_factor = factor;
+    for (auto& op : c.op)
+        op.phase_step = factor == 65536 ? op.phase_inc
+                                        : static_cast<uint32_t>((static_cast<uint64_t>(op.phase_inc) * factor) >> 16);
+}
+
 void update_channel_freq(ym2610_model* m, int ch) {
     ym2610_fm_channel& c = m->fm[ch];
     for (int op = 0; op < 4; op++) {
@@ -160,6 +167,7 @@ void update_channel_freq(ym2610_model* m, int ch) {
         else
             update_operator_freq(c.op[op], c.fnum, c.block);
     }
+    apply_pitch_modulation(c, c.pm_factor ? c.pm_factor : 65536);
 }
 
 // The attenuation the operator's envelope sounds at (with SSG-EG inversion)
@@ -279,68 +287,67 @@ inline int32_t operator_output(uint32_t index, int32_t att) {
     return (v ^ neg) - neg;
 }
 
-inline int32_t run_op(ym2610_operator& op, int32_t mod, int32_t am, uint32_t pm_factor) {
+inline int32_t run_op(ym2610_operator& op, int32_t mod, int32_t am) {
     int32_t att = op.att_base + (am & op.am_mask);
     if (att > kEnvMax) att = kEnvMax;
     int32_t out = operator_output(((op.phase >> 10) + static_cast<uint32_t>(mod)) & 0x3FF, att);
-    uint32_t inc = op.phase_inc;
-    if (pm_factor != 65536) inc = static_cast<uint32_t>((static_cast<uint64_t>(inc) * pm_factor) >> 16);
-    op.phase = (op.phase + inc) & 0xFFFFF;
+    op.phase = (op.phase + op.phase_step) & 0xFFFFF;
     return out;
 }
 
 int32_t fm_channel_output(ym2610_model* m, ym2610_fm_channel& c, uint32_t lfo_pos) {
     int32_t am = m->lfo_enable ? lfo_am_table[c.ams][lfo_pos] : 0;
     uint32_t pm = m->lfo_enable ? lfo_pm_table[c.pms][lfo_pos] : 65536;
+    if (pm != c.pm_factor) apply_pitch_modulation(c, pm);
     ym2610_operator* op = c.op;
     int32_t fb = c.feedback ? (c.fb_out[0] + c.fb_out[1]) >> (10 - c.feedback) : 0;
-    int32_t o1 = run_op(op[0], fb, am, pm);
+    int32_t o1 = run_op(op[0], fb, am);
     c.fb_out[0] = c.fb_out[1];
     c.fb_out[1] = o1;
     int32_t o2, o3, o4, out;
     switch (c.algorithm) {
     case 0:  // 1 -> 2 -> 3 -> 4
-        o2 = run_op(op[1], o1 >> 1, am, pm);
-        o3 = run_op(op[2], o2 >> 1, am, pm);
-        out = run_op(op[3], o3 >> 1, am, pm);
+        o2 = run_op(op[1], o1 >> 1, am);
+        o3 = run_op(op[2], o2 >> 1, am);
+        out = run_op(op[3], o3 >> 1, am);
         break;
     case 1:  // (1 + 2) -> 3 -> 4
-        o2 = run_op(op[1], 0, am, pm);
-        o3 = run_op(op[2], (o1 + o2) >> 1, am, pm);
-        out = run_op(op[3], o3 >> 1, am, pm);
+        o2 = run_op(op[1], 0, am);
+        o3 = run_op(op[2], (o1 + o2) >> 1, am);
+        out = run_op(op[3], o3 >> 1, am);
         break;
     case 2:  // (1 + (2 -> 3)) -> 4
-        o2 = run_op(op[1], 0, am, pm);
-        o3 = run_op(op[2], o2 >> 1, am, pm);
-        out = run_op(op[3], (o1 + o3) >> 1, am, pm);
+        o2 = run_op(op[1], 0, am);
+        o3 = run_op(op[2], o2 >> 1, am);
+        out = run_op(op[3], (o1 + o3) >> 1, am);
         break;
     case 3:  // ((1 -> 2) + 3) -> 4
-        o2 = run_op(op[1], o1 >> 1, am, pm);
-        o3 = run_op(op[2], 0, am, pm);
-        out = run_op(op[3], (o2 + o3) >> 1, am, pm);
+        o2 = run_op(op[1], o1 >> 1, am);
+        o3 = run_op(op[2], 0, am);
+        out = run_op(op[3], (o2 + o3) >> 1, am);
         break;
     case 4:  // (1 -> 2) + (3 -> 4)
-        o2 = run_op(op[1], o1 >> 1, am, pm);
-        o3 = run_op(op[2], 0, am, pm);
-        o4 = run_op(op[3], o3 >> 1, am, pm);
+        o2 = run_op(op[1], o1 >> 1, am);
+        o3 = run_op(op[2], 0, am);
+        o4 = run_op(op[3], o3 >> 1, am);
         out = o2 + o4;
         break;
     case 5:  // 1 -> 2, 1 -> 3, 1 -> 4
-        o2 = run_op(op[1], o1 >> 1, am, pm);
-        o3 = run_op(op[2], o1 >> 1, am, pm);
-        o4 = run_op(op[3], o1 >> 1, am, pm);
+        o2 = run_op(op[1], o1 >> 1, am);
+        o3 = run_op(op[2], o1 >> 1, am);
+        o4 = run_op(op[3], o1 >> 1, am);
         out = o2 + o3 + o4;
         break;
     case 6:  // (1 -> 2) + 3 + 4
-        o2 = run_op(op[1], o1 >> 1, am, pm);
-        o3 = run_op(op[2], 0, am, pm);
-        o4 = run_op(op[3], 0, am, pm);
+        o2 = run_op(op[1], o1 >> 1, am);
+        o3 = run_op(op[2], 0, am);
+        o4 = run_op(op[3], 0, am);
         out = o2 + o3 + o4;
         break;
     default:  // 1 + 2 + 3 + 4
-        o2 = run_op(op[1], 0, am, pm);
-        o3 = run_op(op[2], 0, am, pm);
-        o4 = run_op(op[3], 0, am, pm);
+        o2 = run_op(op[1], 0, am);
+        o3 = run_op(op[2], 0, am);
+        o4 = run_op(op[3], 0, am);
         out = o1 + o2 + o3 + o4;
         break;
     }

@@ -36,6 +36,7 @@ struct ym2610_operator {
     // phase generator
     uint32_t phase;      // 20-bit phase accumulator
     uint32_t phase_inc;  // per-sample increment before LFO pitch modulation
+    uint32_t phase_step; // per-sample increment with the channel's pitch modulation
     // envelope generator
     uint8_t eg_state;    // 0 attack, 1 decay, 2 sustain, 3 release
     uint8_t key;         // key is on
@@ -54,6 +55,7 @@ struct ym2610_fm_channel {
     uint8_t pan;            // bit 1 left, bit 0 right
     uint8_t ams, pms;
     int32_t fb_out[2];      // last two outputs of operator 1, for feedback
+    uint32_t pm_factor;     // pitch modulation factor (16.16) the phase steps were made with
 };
 
 struct ym2610_ssg {

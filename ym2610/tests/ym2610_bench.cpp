@@ -93,6 +93,27 @@ void BM_OneSecondAllUnits(benchmark::State& state) {
 }
 BENCHMARK(BM_OneSecondAllUnits)->Unit(benchmark::kMillisecond);
 
+// The same, one frame per call, as the sound system asks for them.
+void BM_OneSecondAllUnitsFrameByFrame(benchmark::State& state) {
+    bench_memory mem;
+    ym2610_model model;
+    std::vector<ym2610_output> out(55555);
+    for (auto _ : state) {
+        state.PauseTiming();
+        ym2610_construct(&model, &mem, 0x36);
+        ym2610_set_fidelity(&model, YM2610_FIDELITY_MAX);
+        ym2610_update_prescale(&model);
+        ym2610_reset(&model);
+        all_units_busy(&model);
+        state.ResumeTiming();
+        for (auto& frame : out) ym2610_generate(&model, &frame, 1);
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.counters["x_realtime"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_OneSecondAllUnitsFrameByFrame)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

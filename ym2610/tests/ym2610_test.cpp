@@ -324,6 +324,30 @@ TEST_F(Chip, KeyOnlyReachesExistingChannels) {
     EXPECT_GT(m, 4000.0);
 }
 
+TEST_F(Chip, Channel3SpecialModeGivesOperatorsTheirOwnPitch) {
+    // Channel 3 in special mode: operator 1 takes its frequency from 0xA9/0xAD,
+    // operator 4 from the channel's own 0xA2/0xA6.
+    ch_off = 2;
+    fm_operator(1, 1, 0);
+    fm_operator(4, 1, 0);
+    fm_operator(2, 1, 127);
+    fm_operator(3, 1, 127);
+    fm_channel(7, 0, 1038, 4);  // 440 Hz
+    lo(0xAD, (3 << 3) | 4);
+    lo(0xA9, 0x0E);             // 1038 at block 3: 220 Hz
+    lo(0x27, 0x40);
+    lo(0x28, 0x12);             // operator 1 alone
+    const double a4 = 1038 * 8 * kRate / 1048576.0;
+    EXPECT_NEAR(zero_crossing_hz(run(11111), 100), a4 / 2, 0.5);
+    lo(0x28, 0x82);             // operator 4 alone
+    EXPECT_NEAR(zero_crossing_hz(run(11111), 1000), a4, 0.5);
+    lo(0x27, 0x00);             // normal mode: operator 1 follows the channel
+    lo(0x28, 0x02);
+    run(500);
+    lo(0x28, 0x12);
+    EXPECT_NEAR(zero_crossing_hz(run(11111), 100), a4, 0.5);
+}
+
 TEST_F(Chip, PanRoutesChannelsLeftAndRight) {
     fm_operator(4, 1, 0);
     for (int op = 1; op <= 3; op++) fm_operator(op, 1, 127);
