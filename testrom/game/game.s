@@ -178,7 +178,7 @@ print_texts:
         .even
 | colour words: bit 15 dark, 14-12 low bits, 11-8 red, 7-4 green, 3-0 blue
 pal_bank0:
-        .word   16, 15                          | palette 1: the emblem, warm to cold
+        .word   17, 15                          | palette 1: the emblem, warm to cold
         .word   0x7F00, 0x7F40, 0x7F80, 0x7FC0, 0x7FF0, 0x7BF0, 0x77F0, 0x70F0
         .word   0x70F8, 0x70FF, 0x708F, 0x700F, 0x740F, 0x780F, 0x7F0F
         .word   33, 2                           | palette 2: text white, shadow black
@@ -189,7 +189,7 @@ pal_bank0:
         .word   0x0006
         .word   0xFFFF
 pal_bank1:
-        .word   16, 15                          | palette 1: the emblem in greys
+        .word   17, 15                          | palette 1: the emblem in greys
         .word   0x7FFF, 0x0EEE, 0x7DDD, 0x0CCC, 0x7BBB, 0x0AAA, 0x7999, 0x0888
         .word   0x7777, 0x0666, 0x7555, 0x0444, 0x7333, 0x0222, 0x7111
         .word   33, 2                           | palette 2: text yellow
