@@ -1,6 +1,7 @@
 // Sound system: the Z80's memory map and ports, the command and reply latches
 // with the command NMI, the choice of sound ROM, the sound reset, the lazy
 // catch-up of the Z80 to 68000 time and the output sample ring.
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -211,7 +212,8 @@ void sound_write_command(uint8_t value) {
         nmi_latched = 0;
     }
     if (audio_trace) {
-        int before = trace_cmd_count++;
+        int before = trace_cmd_count;
+        if (trace_cmd_count < INT_MAX) trace_cmd_count++;  // stays put rather than overflowing
         if (before < kTracedCommands)
             std::fprintf(stderr, "[audio] cmd %02X frame %lld bios=%d\n", value, (long long)frame_number(),
                          sound_rom_system);
