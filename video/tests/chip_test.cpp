@@ -2,7 +2,6 @@
 // interrupt acknowledge and vertical blank.
 #include <gtest/gtest.h>
 #include <climits>
-#include <cstring>
 #include "runtime/cpu.h"
 #include "runtime/machine.h"
 #include "video/tests/fake_runtime.h"
@@ -93,11 +92,14 @@ TEST_F(VideoChip, RegisterReadsAndMirrors) {
     EXPECT_EQ(vram_modulo, 9);
     video_reg_write(kChip + 0x1FFF0 + 0x2, 0x3333);
     EXPECT_EQ(vram[0x0103], 0x3333);
-    uint16_t before[8] = {vram_addr, vram_modulo, video_mode, auto_anim_speed};
     video_reg_write(kNone, 0xFFFF);
-    uint16_t after[8] = {vram_addr, vram_modulo, video_mode, auto_anim_speed};
-    EXPECT_EQ(0, memcmp(before, after, sizeof before));
+    EXPECT_EQ(vram_addr, 0x010C);
+    EXPECT_EQ(vram_modulo, 9);
+    EXPECT_EQ(video_mode, 0);
+    EXPECT_EQ(auto_anim_speed, 0);
+    EXPECT_EQ(auto_anim_disable, 0);
     EXPECT_EQ(timer_reload, 0u);
+    EXPECT_EQ(vram[0x0103], 0x3333);
 }
 
 TEST_F(VideoChip, ModeRegisterFields) {
