@@ -1,6 +1,6 @@
 // The sample ring with a stand-in chip that numbers its frames: generation
 // up to the present, wrap-around, overflow that drops the oldest frames, and
-// draining in pieces.
+// draining a frame at a time.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -103,7 +103,7 @@ TEST_F(SoundRing, OverflowKeepsTheNewest16384) {
     EXPECT_EQ(sound_pull_samples(out.data(), 16384), 0u);
 }
 
-TEST_F(SoundRing, DrainsInPiecesAcrossManyFrames) {
+TEST_F(SoundRing, DrainsAFrameAtATime) {
     // The frame loop's pattern: at most 4096 a frame, about 939 made a frame.
     std::vector<sample_frame> out(4096);
     int64_t expect = 0;
