@@ -61,9 +61,9 @@ const column_lists kColumns = make_column_lists();
 
 // The line is composed as palette entries (palette * 16 + index, the
 // background being entry 4095) and turned into colours once at the end, so a
-// pixel that is drawn over costs no colour lookup. Eight spare entries let a
-// fix cell or sprite run be written whole.
-alignas(16) uint16_t line_entries[kScreenWidth + 16];
+// pixel that is drawn over costs no colour lookup. Whole 8- and 16-pixel runs
+// are written only where they fit on the line.
+alignas(16) uint16_t line_entries[kScreenWidth];
 
 // Index 0 is transparent. Written without a branch: sprite and fix pixels
 // are opaque or clear in no pattern a predictor could follow.
