@@ -899,7 +899,8 @@ void ym2610_generate(ym2610_model* m, ym2610_output* out, uint32_t n) {
             if (pa_step) adpcm_a_step(m, ch);
             if (!c.playing) continue;
             int att = (63 - m->pa_total_level) + (31 - c.level);
-            int32_t v = (c.acc * adpcm_a_gain[att]) >> 12;
+            // At 0 dB a channel spans the same range as an FM channel.
+            int32_t v = (c.acc * adpcm_a_gain[att]) >> 11;
             if (c.pan & 2) left += v;
             if (c.pan & 1) right += v;
         }

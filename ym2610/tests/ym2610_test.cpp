@@ -485,8 +485,8 @@ TEST_F(Chip, AdpcmADecodesKnownNibbles) {
     hi(0x28, 0x00);
     hi(0x00, 0x01);          // key on
     std::vector<int> v = distinct_values(run(20));
-    // One nibble every third frame, each output at twice the accumulator.
-    std::vector<int> expect = {0, 60, 196, 218, 198, -74, 226};
+    // One nibble every third frame, each output at four times the accumulator.
+    std::vector<int> expect = {0, 120, 392, 436, 396, -148, 452};
     ASSERT_GE(v.size(), expect.size());
     v.resize(expect.size());
     EXPECT_EQ(v, expect);
@@ -504,7 +504,7 @@ TEST_F(Chip, AdpcmAClampsLevelsAndFlagsTheEnd) {
     std::vector<double> x = run(1530);
     double top = 0;
     for (double s : x) top = std::max(top, s);
-    EXPECT_EQ(top, 2 * 2047.0);
+    EXPECT_EQ(top, 4 * 2047.0);
     EXPECT_EQ(ym2610_read(&chip, 2), 0);
     run(10);
     EXPECT_EQ(ym2610_read(&chip, 2), 0x04);

@@ -211,7 +211,7 @@ TEST_F(Adapter, AdpcmPlaysFromTheSampleRoms) {
     // End address registers left at 0: the first 256 bytes play.
     sample_frame f[12];
     ym_generate(f, 12);
-    EXPECT_EQ(f[8].left, 2 * 263);  // nibbles 7, 7, 7: 30, 98, 263
+    EXPECT_EQ(f[8].left, 4 * 263);  // nibbles 7, 7, 7: 30, 98, 263
     EXPECT_EQ(f[8].right, f[8].left);
 }
 
