@@ -103,8 +103,9 @@ int runtime_main(int argc, char** argv, const game_descriptor_t& descriptor,
                roms.shrink, descriptor.fix_bank_type);
     free(roms.sprites);
     roms.sprites = nullptr;
-    sound_init(roms.sound, roms.sound_size, roms.system_sound, roms.samples, roms.sample_sizes,
-               roms.sample_count);
+    if (sound_init_sized(roms.sound, roms.sound_size, roms.system_sound, roms.system_sound_size,
+                         roms.samples, roms.sample_sizes, roms.sample_count) != 0)
+        return 1;
 
     int only = opts.interp || count == 0;
     build_dispatch_tables(entries, count, only);
