@@ -224,12 +224,14 @@ void eg_tick(ym2610_operator& op, uint32_t counter) {
     if ((op.ssg_eg & 8) && op.env >= 0x200 && op.eg_state != EG_ATTACK && op.eg_state != EG_RELEASE) {
         bool alternate = op.ssg_eg & 2, hold = op.ssg_eg & 1;
         if (hold) {
+            // Held at full level when the output ends inverted, else silent.
             if (alternate) op.ssg_inverted = 1;
-            op.env = kEnvMax;
+            op.env = (op.ssg_inverted ^ ((op.ssg_eg >> 2) & 1)) ? 0x200 : kEnvMax;
         } else {
+            // Repeat: a new attack from here, alternating the direction or
+            // restarting the phase.
             if (alternate) op.ssg_inverted ^= 1;
             else op.phase = 0;
-            op.env = 0x3FF;
             op.eg_state = EG_ATTACK;
         }
     }

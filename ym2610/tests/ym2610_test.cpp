@@ -303,6 +303,32 @@ TEST_F(Chip, LfoVibratoAndTremolo) {
     EXPECT_NEAR(20 * std::log10(pmax / pmin), 11.8, 1.5);
 }
 
+TEST_F(Chip, SsgEnvelopeModesRepeatAndHold) {
+    // Operator envelope shapes with a fast decay: 8 repeats the fall, 9 and
+    // 15 end silent, 11 and 13 end at full level.
+    struct Case { uint8_t shape; bool repeats; bool ends_loud; };
+    const Case cases[] = {{0x8, true, false}, {0x9, false, false}, {0xB, false, true},
+                          {0xD, false, true}, {0xF, false, false}};
+    for (const Case& c : cases) {
+        SetUp();
+        fm_operator(4, 1, 0, 31, 15);
+        lo(op_reg(0x60, 4), 20);    // decay rate 20, four times faster under SSG-EG: about 20 ms to -48 dB
+        lo(op_reg(0x80, 4), 0xFF);  // sustain level at the bottom
+        lo(op_reg(0x90, 4), c.shape);
+        for (int op = 1; op <= 3; op++) fm_operator(op, 1, 127);
+        fm_channel(7, 0, 1038, 4);
+        key(0x8);
+        std::vector<double> p = peaks(run(static_cast<size_t>(kRate / 2)), 128);
+        int rises = 0;
+        for (size_t i = 1; i < p.size(); i++)
+            if (p[i] > p[i - 1] * 4 && p[i] > 1000) rises++;
+        EXPECT_EQ(rises > 3, c.repeats) << "shape " << int(c.shape);
+        if (!c.repeats) {
+            EXPECT_EQ(p.back() > 4000, c.ends_loud) << "shape " << int(c.shape);
+        }
+    }
+}
+
 TEST_F(Chip, KeyOnlyReachesExistingChannels) {
     // Channel 1 (register offset 0, key code 0) does not exist on this chip;
     // channel 2 (offset 1, key code 1) does.
