@@ -1,0 +1,55 @@
+// The translator's 68000 decoder and its C++ emitter for one instruction.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+
+// Reads of the image (translate.cpp).
+uint32_t image_read16(uint32_t address);
+
+enum ea_kind { EA_DN, EA_AN, EA_AI, EA_PI, EA_PD, EA_DI, EA_IX, EA_AW, EA_AL, EA_PCDI, EA_PCIX, EA_IMM };
+
+struct ea {
+    int kind = EA_DN;
+    int reg = 0;
+    uint32_t value = 0;  // displacement, absolute address, immediate, or PC-relative base + displacement
+    int xreg = 0;        // index register 0-15 (D0-D7, A0-A7)
+    bool xlong = false;
+};
+
+enum flow_kind {
+    flow_none,       // straight on
+    flow_branch,     // BRA, Bcc, DBcc with a constant target
+    flow_call,       // JSR, BSR
+    flow_jump,       // JMP
+    flow_return,     // RTS, RTE, RTR
+    flow_sr,         // a write of the whole status register: exit to the next instruction
+    flow_exception,  // an undefined opcode
+    flow_end,        // an instruction that routines never contain: the stretch ends before it
+};
+
+struct insn {
+    uint32_t address = 0;
+    uint32_t length = 2;
+    uint16_t op = 0;
+    std::string text;    // the disassembler's text
+    int form = 0;
+    int sub = 0;         // the operation within the form
+    int size = 2;        // operand size in bytes
+    ea src, dst;
+    int cc = 0;
+    uint32_t target = 0;
+    bool has_target = false;
+    bool falls_through = true;
+    flow_kind flow = flow_none;
+    uint32_t ext = 0;    // MOVEM mask, bit number, shift count, LINK displacement, CCR/SR immediate
+    int cost = 0;        // base cost from the kit's table plus the static terms
+};
+
+// Decodes the instruction at address. Returns false when the decoder and the
+// disassembler disagree on it (a translator fault worth reporting).
+bool decode_insn(uint32_t address, insn& out);
+
+// The C++ statements of one instruction. followed(t) tells whether a branch to
+// t stays inside the routine.
+std::string emit_insn(const insn& in, const std::function<bool(uint32_t)>& followed);

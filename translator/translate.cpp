@@ -1,0 +1,608 @@
+// The translator: reads the partial ROM image that the fragments build, the
+// instruction list of the fragments and the routine manifests; checks the
+// anchors; and writes the generated routine sources and the entry table.
+//
+//   dunvel_translate <image dir> <output dir> <manifest file>...
+//
+// Exit status 0 when every check passed and the sources were written, 1 after
+// the messages of the failed checks. The costs come from the 68000 kit's own
+// cost table (interp_opcode_cycles), so translated code and the interpreter
+// charge from one table.
+#include <algorithm>
+#include <cctype>
+#include <cstdarg>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "m68k/interp.h"
+#include "translator/decode.h"
+
+namespace {
+
+// ---- the image --------------------------------------------------------------------
+
+std::vector<uint8_t> image_bytes, image_known;
+
+}  // namespace
+
+long image_offset(uint32_t a) {
+    a &= 0xFFFFFF;
+    if (a < 0x100000) return a;
+    if (a >= 0x200000 && a < 0x300000) return 0x100000 + (a - 0x200000);
+    if (a >= 0xC00000 && a < 0xC20000) return 0x200000 + (a - 0xC00000);
+    return -1;
+}
+bool image_is_known(uint32_t a, uint32_t n) {
+    for (uint32_t i = 0; i < n; i++) {
+        long o = image_offset(a + i);
+        if (o < 0 || o >= (long)image_known.size() || !image_known[o]) return false;
+    }
+    return true;
+}
+uint32_t image_read16(uint32_t a) {
+    a &= 0xFFFFFE;
+    long o = image_offset(a);
+    if (o < 0 || o + 1 >= (long)image_bytes.size()) return 0xFFFF;
+    return (uint32_t)image_bytes[o] << 8 | image_bytes[o + 1];
+}
+
+// The kit's host callbacks: the translator's only memory is the image.
+uint32_t interp_dasm_read16(uint32_t a) { return image_read16(a); }
+uint32_t interp_dasm_read32(uint32_t a) { return image_read16(a) << 16 | image_read16(a + 2); }
+uint32_t interp_bus_read8(uint32_t a) { return (image_read16(a) >> ((a & 1) ? 0 : 8)) & 0xFF; }
+uint32_t interp_bus_read16(uint32_t a) { return image_read16(a); }
+uint32_t interp_bus_read32(uint32_t a) { return interp_dasm_read32(a); }
+void interp_bus_write8(uint32_t, uint32_t) {}
+void interp_bus_write16(uint32_t, uint32_t) {}
+void interp_bus_write32(uint32_t, uint32_t) {}
+uint32_t interp_fetch16(uint32_t a) { return image_read16(a); }
+uint32_t interp_fetch32(uint32_t a) { return interp_dasm_read32(a); }
+uint32_t interp_bus_read_pc8(uint32_t a) { return interp_bus_read8(a); }
+uint32_t interp_bus_read_pc16(uint32_t a) { return image_read16(a); }
+uint32_t interp_bus_read_pc32(uint32_t a) { return interp_dasm_read32(a); }
+
+namespace {
+
+int problems = 0;
+
+void problem(const char* fmt, ...) {
+    va_list ap;
+    va_start(ap, fmt);
+    std::fputs("translation check: ", stderr);
+    std::vfprintf(stderr, fmt, ap);
+    std::fputc('\n', stderr);
+    va_end(ap);
+    problems++;
+}
+
+bool read_file(const std::string& path, std::vector<uint8_t>& out) {
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    uint8_t buf[65536];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.insert(out.end(), buf, buf + n);
+    std::fclose(f);
+    return true;
+}
+
+std::vector<std::string> read_lines(const std::string& path) {
+    std::vector<std::string> lines;
+    FILE* f = std::fopen(path.c_str(), "r");
+    if (!f) return lines;
+    char buf[4096];
+    while (std::fgets(buf, sizeof buf, f)) {
+        std::string s(buf);
+        while (!s.empty() && (s.back() == '\n' || s.back() == '\r')) s.pop_back();
+        lines.push_back(s);
+    }
+    std::fclose(f);
+    return lines;
+}
+
+std::vector<std::string> split(const std::string& s, char sep) {
+    std::vector<std::string> out;
+    std::string cur;
+    for (char c : s) {
+        if (c == sep) {
+            out.push_back(cur);
+            cur.clear();
+        } else {
+            cur += c;
+        }
+    }
+    out.push_back(cur);
+    return out;
+}
+
+std::vector<std::string> words(const std::string& s) {
+    std::vector<std::string> out;
+    std::string cur;
+    for (char c : s) {
+        if (std::isspace((unsigned char)c)) {
+            if (!cur.empty()) out.push_back(cur);
+            cur.clear();
+        } else {
+            cur += c;
+        }
+    }
+    if (!cur.empty()) out.push_back(cur);
+    return out;
+}
+
+bool parse_hex(const std::string& s, uint32_t* v) {
+    if (s.empty() || s.size() > 8) return false;
+    char* end = nullptr;
+    unsigned long x = std::strtoul(s.c_str(), &end, 16);
+    if (*end) return false;
+    *v = (uint32_t)x;
+    return true;
+}
+
+// ---- instruction text comparison ------------------------------------------------------
+
+// Lower case, no blanks, every number (decimal or $hex, with its sign) as a
+// decimal value; Bcc/BRA/BSR size suffixes dropped (the length check covers
+// them); MULU/MULS/DIVU/DIVS/CHK/EXG/SWAP without a ".w"/".l" suffix.
+std::string normalise(const std::string& text) {
+    std::string t;
+    for (char c : text)
+        if (!std::isspace((unsigned char)c)) t += (char)std::tolower((unsigned char)c);
+    // mnemonic
+    std::string out;
+    size_t i = 0;
+    std::string mn;
+    // the mnemonic ends at the first operand character; re-split on the original text
+    std::vector<std::string> w = words(text);
+    if (w.empty()) return "";
+    mn = w[0];
+    for (char& c : mn) c = (char)std::tolower((unsigned char)c);
+    std::string rest = t.substr(mn.size());
+    static const char* conds[] = {"ra", "sr", "hi", "ls", "cc", "cs", "ne", "eq", "vc", "vs",
+                                  "pl", "mi", "ge", "lt", "gt", "le", "hs", "lo"};
+    for (const char* c : conds) {
+        std::string b = std::string("b") + c;
+        if (mn == b + ".s" || mn == b + ".b" || mn == b + ".w") mn = b;
+    }
+    if (mn == "bhs") mn = "bcc";
+    if (mn == "blo") mn = "bcs";
+    for (const char* m : {"mulu", "muls", "divu", "divs", "chk"})
+        if (mn == std::string(m) + ".w") mn = m;
+    if (mn == "exg.l") mn = "exg";
+    if (mn == "dbra") mn = "dbf";
+    if (mn == "swap.w") mn = "swap";
+    out = mn + " ";
+    // numbers
+    while (i < rest.size()) {
+        char c = rest[i];
+        bool prev_alnum = i > 0 && (std::isalnum((unsigned char)rest[i - 1]) || rest[i - 1] == '.');
+        bool neg = false;
+        size_t j = i;
+        if (c == '-' && i + 1 < rest.size() && (rest[i + 1] == '$' || std::isdigit((unsigned char)rest[i + 1])) &&
+            !prev_alnum) {
+            neg = true;
+            j++;
+        }
+        if (!prev_alnum && j < rest.size() && (rest[j] == '$' || std::isdigit((unsigned char)rest[j]))) {
+            long long v = 0;
+            size_t k = j;
+            if (rest[k] == '$') {
+                k++;
+                while (k < rest.size() && std::isxdigit((unsigned char)rest[k])) {
+                    v = v * 16 + std::stoi(std::string(1, rest[k]), nullptr, 16);
+                    k++;
+                }
+            } else {
+                while (k < rest.size() && std::isdigit((unsigned char)rest[k])) v = v * 10 + (rest[k++] - '0');
+            }
+            if (neg) v = -v;
+            out += std::to_string(v);
+            i = k;
+            continue;
+        }
+        out += c;
+        i++;
+    }
+    // an indexed operand written without its displacement has displacement 0
+    return std::regex_replace(out, std::regex("(^|[ ,])\\((a[0-7]|pc),"), "$010($2,");
+}
+
+// ---- manifests ------------------------------------------------------------------------
+
+struct range {
+    uint32_t lo, hi;  // [lo, hi)
+};
+
+struct routine_row {
+    std::string name;
+    std::vector<uint32_t> entries;
+    std::vector<range> stretch;
+    std::set<uint32_t> returns, exits, inside;
+    bool free_choice = false, filler = false;
+    std::string where;
+    int file = 0, quarter = 0;
+};
+
+struct quarter_manifest {
+    std::string path, stem;
+    int file = 0, quarter = 0;
+    long routines = -1, fixed = -1, banked = -1, system = -1;
+    std::vector<routine_row> rows;
+    std::set<uint32_t> held_elsewhere;
+};
+
+bool parse_addr_list(const std::string& s, std::vector<uint32_t>& out) {
+    for (const std::string& p : split(s, ',')) {
+        uint32_t v;
+        if (!parse_hex(p, &v)) return false;
+        out.push_back(v);
+    }
+    return true;
+}
+
+bool load_manifest(const std::string& path, quarter_manifest& q) {
+    std::vector<std::string> lines = read_lines(path);
+    if (lines.empty()) {
+        problem("%s: cannot read the manifest", path.c_str());
+        return false;
+    }
+    q.path = path;
+    size_t slash = path.find_last_of('/');
+    q.stem = path.substr(slash == std::string::npos ? 0 : slash + 1);
+    if (q.stem.size() > 4 && q.stem.substr(q.stem.size() - 4) == ".txt") q.stem.resize(q.stem.size() - 4);
+    int number = 0;
+    for (const std::string& raw : lines) {
+        number++;
+        std::string line = raw.substr(0, raw.find('#'));
+        std::vector<std::string> w = words(line);
+        if (w.empty()) continue;
+        char where[512];
+        std::snprintf(where, sizeof where, "%s:%d", q.stem.c_str(), number);
+        if (w[0] == "quarter") {
+            // quarter <file> <quarter> routines=N fixed=N banked=N system=N
+            if (w.size() < 3) {
+                problem("%s: quarter line needs file and quarter numbers", where);
+                continue;
+            }
+            q.file = std::atoi(w[1].c_str());
+            q.quarter = std::atoi(w[2].c_str());
+            for (size_t i = 3; i < w.size(); i++) {
+                size_t eq = w[i].find('=');
+                if (eq == std::string::npos) continue;
+                std::string k = w[i].substr(0, eq);
+                long v = std::atol(w[i].c_str() + eq + 1);
+                if (k == "routines") q.routines = v;
+                else if (k == "fixed") q.fixed = v;
+                else if (k == "banked") q.banked = v;
+                else if (k == "system") q.system = v;
+            }
+            continue;
+        }
+        if (w[0] == "held-elsewhere") {
+            for (size_t i = 1; i < w.size(); i++) {
+                std::vector<uint32_t> v;
+                if (!parse_addr_list(w[i], v)) problem("%s: bad address list %s", where, w[i].c_str());
+                q.held_elsewhere.insert(v.begin(), v.end());
+            }
+            continue;
+        }
+        if (w[0].rfind("routine_", 0) != 0) {
+            problem("%s: unknown line", where);
+            continue;
+        }
+        routine_row r;
+        r.name = w[0];
+        r.where = where;
+        r.file = q.file;
+        r.quarter = q.quarter;
+        for (size_t i = 1; i < w.size(); i++) {
+            size_t eq = w[i].find('=');
+            std::string k = eq == std::string::npos ? w[i] : w[i].substr(0, eq);
+            std::string v = eq == std::string::npos ? "" : w[i].substr(eq + 1);
+            std::vector<uint32_t> list;
+            if (k == "entries" || k == "returns" || k == "exits" || k == "inside") {
+                if (!parse_addr_list(v, list)) {
+                    problem("%s: bad address list %s", where, w[i].c_str());
+                    continue;
+                }
+                if (k == "entries") r.entries = list;
+                else if (k == "returns") r.returns.insert(list.begin(), list.end());
+                else if (k == "exits") r.exits.insert(list.begin(), list.end());
+                else r.inside.insert(list.begin(), list.end());
+            } else if (k == "stretch") {
+                for (const std::string& p : split(v, ',')) {
+                    std::vector<std::string> ab = split(p, '-');
+                    uint32_t lo, hi;
+                    if (ab.size() != 2 || !parse_hex(ab[0], &lo) || !parse_hex(ab[1], &hi) || hi <= lo) {
+                        problem("%s: bad stretch %s", where, p.c_str());
+                        continue;
+                    }
+                    r.stretch.push_back({lo, hi});
+                }
+            } else if (k == "choice") {
+                r.free_choice = true;
+            } else if (k == "filler") {
+                r.filler = true;
+            } else {
+                problem("%s: unknown field %s", where, k.c_str());
+            }
+        }
+        if (r.entries.empty() || r.stretch.empty()) {
+            problem("%s: a routine needs entries and a stretch", where);
+            continue;
+        }
+        char expect[32];
+        uint32_t lowest = *std::min_element(r.entries.begin(), r.entries.end());
+        std::snprintf(expect, sizeof expect, "routine_%06X", lowest);
+        if (r.name != expect) problem("%s: %s should be named %s after its lowest entry", where, r.name.c_str(), expect);
+        q.rows.push_back(r);
+    }
+    if (!q.file || !q.quarter) problem("%s: no quarter line", q.stem.c_str());
+    return true;
+}
+
+bool in_stretch(const routine_row& r, uint32_t a) {
+    for (const range& s : r.stretch)
+        if (a >= s.lo && a < s.hi) return true;
+    return false;
+}
+
+int region_of(uint32_t a) {
+    if (a < 0x100000) return 0;
+    if (a >= 0x200000 && a < 0x300000) return 1;
+    if (a >= 0xC00000) return 2;
+    return -1;
+}
+
+// ---- a routine's instructions ---------------------------------------------------------
+
+struct routine_code {
+    const routine_row* row;
+    std::map<uint32_t, insn> code;     // decoded instructions by address
+    std::set<uint32_t> labels;         // addresses jumped to inside the routine
+    std::set<uint32_t> slice_exits;    // targets of followed backward branches
+    std::set<uint32_t> call_returns;   // address after every JSR/BSR
+    bool ok = true;
+};
+
+void decode_routine(routine_code& rc) {
+    const routine_row& r = *rc.row;
+    std::vector<uint32_t> work(r.entries.begin(), r.entries.end());
+    while (!work.empty()) {
+        uint32_t a = work.back();
+        work.pop_back();
+        if (rc.code.count(a) || !in_stretch(r, a)) continue;
+        insn in;
+        if (!decode_insn(a, in)) {
+            problem("%s: %s: cannot decode the code at $%06X", r.where.c_str(), r.name.c_str(), a);
+            rc.ok = false;
+            continue;
+        }
+        if (!image_is_known(a, in.length)) {
+            problem("%s: %s: the code at $%06X is not known (no fragment gives it)", r.where.c_str(),
+                    r.name.c_str(), a);
+            rc.ok = false;
+            continue;
+        }
+        rc.code[a] = in;
+        const uint32_t next = a + in.length;
+        if (in.flow == flow_call) rc.call_returns.insert(next);
+        if (in.has_target && in.flow == flow_branch && in_stretch(r, in.target)) {
+            rc.labels.insert(in.target);
+            if (in.target <= a) rc.slice_exits.insert(in.target);
+            work.push_back(in.target);
+        }
+        if (in.falls_through) work.push_back(next);
+    }
+}
+
+// ---- emission ----------------------------------------------------------------------------
+
+void emit_routine(FILE* out, const routine_code& rc) {
+    const routine_row& r = *rc.row;
+    std::fprintf(out, "\n// %s: entries", r.name.c_str());
+    for (uint32_t e : r.entries) std::fprintf(out, " $%06X", e);
+    std::fprintf(out, "\nvoid %s() {\n    cpu_context& s = cpu_state;\n    switch (s.pc) {\n", r.name.c_str());
+    std::vector<uint32_t> sorted(r.entries.begin(), r.entries.end());
+    std::sort(sorted.begin(), sorted.end());
+    for (uint32_t e : sorted) std::fprintf(out, "    case 0x%06Xu: goto L_%06X;\n", e, e);
+    std::fprintf(out, "    default: fatal_bad_entry(s.pc);\n    }\n");
+    std::set<uint32_t> need(rc.labels.begin(), rc.labels.end());
+    need.insert(r.entries.begin(), r.entries.end());
+    uint32_t expected_next = 0xFFFFFFFF;
+    for (const auto& [a, in] : rc.code) {
+        if (expected_next != 0xFFFFFFFF && expected_next != a) {
+            // the previous instruction fell through to an address decoded elsewhere
+            std::fprintf(out, "    goto L_%06X;\n", expected_next);
+        }
+        std::fprintf(out, "    // %06X  %s\n", a, in.text.c_str());
+        if (need.count(a)) std::fprintf(out, "L_%06X:\n", a);
+        std::string body = emit_insn(in, [&](uint32_t t) { return rc.code.count(t) && in_stretch(r, t); });
+        std::fputs(body.c_str(), out);
+        const uint32_t next = a + in.length;
+        if (in.falls_through) {
+            if (!rc.code.count(next)) {
+                std::fprintf(out, "    s.pc = 0x%06Xu;  // the stretch ends here\n    return;\n", next);
+                expected_next = 0xFFFFFFFF;
+            } else {
+                expected_next = next;
+            }
+        } else {
+            expected_next = 0xFFFFFFFF;
+        }
+    }
+    if (expected_next != 0xFFFFFFFF) std::fprintf(out, "    goto L_%06X;\n", expected_next);
+    std::fprintf(out, "}\n");
+}
+
+// Labels that a fall-through "goto" needs are added by a second look.
+void add_fallthrough_labels(routine_code& rc) {
+    uint32_t expected_next = 0xFFFFFFFF;
+    for (const auto& [a, in] : rc.code) {
+        if (expected_next != 0xFFFFFFFF && expected_next != a) rc.labels.insert(expected_next);
+        const uint32_t next = a + in.length;
+        expected_next = (in.falls_through && rc.code.count(next)) ? next : 0xFFFFFFFF;
+    }
+    if (expected_next != 0xFFFFFFFF) rc.labels.insert(expected_next);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: %s <image dir> <output dir> <manifest file>...\n", argv[0]);
+        return 2;
+    }
+    const std::string image_dir = argv[1], out_dir = argv[2];
+    if (!read_file(image_dir + "/image.bin", image_bytes) || !read_file(image_dir + "/known.bin", image_known) ||
+        image_bytes.size() != image_known.size()) {
+        std::fprintf(stderr, "translation check: cannot read the image in %s\n", image_dir.c_str());
+        return 1;
+    }
+    interp_init();
+    interp_set_cpu_type(1);
+
+    // 1. Every fragment instruction was assembled as written.
+    std::set<uint32_t> boundaries;
+    for (const std::string& line : read_lines(image_dir + "/lines.txt")) {
+        std::vector<std::string> w = words(line);
+        if (w.size() < 4) continue;
+        uint32_t a;
+        parse_hex(w[0], &a);
+        const int len = std::atoi(w[1].c_str());
+        std::string text = line.substr(line.find(w[2]) + w[2].size());
+        std::string mn = words(text)[0];
+        boundaries.insert(a);
+        if (mn == ".word" || mn == ".long") continue;
+        char dis[128];
+        const int dlen = interp_disassemble(dis, a, 1);
+        if (normalise(dis) != normalise(text) || dlen != len)
+            problem("%s: written \"%s\" (%d bytes) but assembled as \"%s\" (%d bytes)", w[2].c_str(),
+                    text.c_str() + text.find_first_not_of(' '), len, dis, dlen);
+    }
+
+    // 2. Manifests.
+    std::vector<quarter_manifest> quarters;
+    std::vector<std::string> paths;
+    for (int i = 3; i < argc; i++) paths.push_back(argv[i]);
+    std::sort(paths.begin(), paths.end());
+    for (const std::string& p : paths) {
+        quarter_manifest q;
+        if (load_manifest(p, q)) quarters.push_back(q);
+    }
+    std::map<uint32_t, const routine_row*> owner;
+    std::set<uint32_t> held_elsewhere;
+    for (const quarter_manifest& q : quarters) {
+        held_elsewhere.insert(q.held_elsewhere.begin(), q.held_elsewhere.end());
+        for (const routine_row& r : q.rows)
+            for (uint32_t e : r.entries) {
+                if (owner.count(e)) problem("%s: entry $%06X is already owned by %s", r.where.c_str(), e,
+                                            owner[e]->name.c_str());
+                owner[e] = &r;
+            }
+    }
+
+    // 3. Decode and check every routine.
+    std::vector<routine_code> all;
+    for (const quarter_manifest& q : quarters)
+        for (const routine_row& r : q.rows) {
+            routine_code rc;
+            rc.row = &r;
+            all.push_back(rc);
+        }
+    for (routine_code& rc : all) {
+        const routine_row& r = *rc.row;
+        for (uint32_t e : r.entries) {
+            if (e & 1) problem("%s: entry $%06X is odd", r.where.c_str(), e);
+            if (!in_stretch(r, e)) problem("%s: entry $%06X lies outside the stretch", r.where.c_str(), e);
+            if (!boundaries.count(e) && !r.inside.count(e))
+                problem("%s: entry $%06X is no instruction boundary of the fragments", r.where.c_str(), e);
+        }
+        decode_routine(rc);
+        for (uint32_t ret : r.returns)
+            if (!rc.call_returns.count(ret))
+                problem("%s: stated return address $%06X follows no call of the routine", r.where.c_str(), ret);
+        for (uint32_t ret : rc.call_returns)
+            if (!r.returns.count(ret))
+                problem("%s: the call returning to $%06X is not stated in the manifest", r.where.c_str(), ret);
+        for (uint32_t x : r.exits) {
+            if (!rc.slice_exits.count(x))
+                problem("%s: stated exit $%06X is the target of no backward branch of the routine",
+                        r.where.c_str(), x);
+            if (!owner.count(x) && !held_elsewhere.count(x))
+                problem("%s: exit $%06X is no entry of any routine", r.where.c_str(), x);
+        }
+        for (uint32_t x : rc.slice_exits)
+            if (!r.exits.count(x))
+                problem("%s: the loop at $%06X is not stated as an exit", r.where.c_str(), x);
+        add_fallthrough_labels(rc);
+    }
+
+    // 4. Completeness of each quarter.
+    for (const quarter_manifest& q : quarters) {
+        long n[3] = {0, 0, 0};
+        for (const routine_row& r : q.rows)
+            for (uint32_t e : r.entries)
+                if (region_of(e) >= 0) n[region_of(e)]++;
+        const long rows = (long)q.rows.size();
+        if (q.routines >= 0 && rows > q.routines)
+            problem("%s: %ld routines, more than the %ld stated", q.stem.c_str(), rows, q.routines);
+        if (rows == q.routines) {
+            if (n[0] != q.fixed || n[1] != q.banked || n[2] != q.system)
+                problem("%s: complete, but entries %ld/%ld/%ld where %ld/%ld/%ld are stated", q.stem.c_str(), n[0],
+                        n[1], n[2], q.fixed, q.banked, q.system);
+        } else {
+            std::printf("%s: %ld of %ld routines, entries %ld of %ld fixed, %ld of %ld banked, %ld of %ld system\n",
+                        q.stem.c_str(), rows, q.routines, n[0], q.fixed, n[1], q.banked, n[2], q.system);
+        }
+        if (n[0] > q.fixed || n[1] > q.banked || n[2] > q.system)
+            problem("%s: more entries than stated", q.stem.c_str());
+    }
+    for (uint32_t h : held_elsewhere)
+        if (!owner.count(h)) std::printf("loop head $%06X: held by a routine of a quarter not yet written\n", h);
+
+    if (problems) {
+        std::fprintf(stderr, "translation check: %d problem(s)\n", problems);
+        return 1;
+    }
+
+    // 5. Sources.
+    size_t index = 0;
+    for (const quarter_manifest& q : quarters) {
+        std::string path = out_dir + "/" + q.stem + ".cpp";
+        FILE* out = std::fopen(path.c_str(), "w");
+        if (!out) {
+            std::fprintf(stderr, "translation check: cannot write %s\n", path.c_str());
+            return 1;
+        }
+        std::fprintf(out, "// Generated by the translator from %s: file %d, quarter %d. Do not edit.\n",
+                     q.stem.c_str(), q.file, q.quarter);
+        std::fprintf(out, "#include \"generated/support.h\"\n");
+        for (size_t i = 0; i < q.rows.size(); i++) emit_routine(out, all[index + i]);
+        index += q.rows.size();
+        std::fclose(out);
+    }
+    std::string path = out_dir + "/entry_table.cpp";
+    FILE* out = std::fopen(path.c_str(), "w");
+    if (!out) {
+        std::fprintf(stderr, "translation check: cannot write %s\n", path.c_str());
+        return 1;
+    }
+    std::fprintf(out, "// Generated by the translator. Do not edit.\n#include \"generated/descriptor.h\"\n\n");
+    std::set<std::string> names;
+    for (const auto& [a, r] : owner) names.insert(r->name);
+    for (const std::string& n : names) std::fprintf(out, "void %s();\n", n.c_str());
+    std::fprintf(out, "\nconst entry_point entry_table[%zu] = {\n", owner.empty() ? (size_t)1 : owner.size());
+    for (const auto& [a, r] : owner) std::fprintf(out, "    {0x%06Xu, %s},\n", a, r->name.c_str());
+    if (owner.empty()) std::fprintf(out, "    {0, nullptr},\n");
+    std::fprintf(out, "};\nconst size_t entry_table_count = %zu;\n", owner.size());
+    std::fclose(out);
+    std::printf("translated %zu routines, %zu entries\n", all.size(), owner.size());
+    return 0;
+}
