@@ -109,11 +109,11 @@ TEST_F(TestRomSound, FmNoteAt440Hz) {
     EXPECT_GE(ym_key_writes, 1);
 }
 
-TEST_F(TestRomSound, SsgToneAt440Hz) {
+TEST_F(TestRomSound, SsgToneAt880Hz) {
     command(0x11);
     capture c = run_frames(30);
     EXPECT_GT(c.rms_left(), 500.0);
-    EXPECT_NEAR(c.frequency(), 440.0, 440.0 * 0.03);
+    EXPECT_NEAR(c.frequency(), 880.0, 880.0 * 0.03);
 }
 
 TEST_F(TestRomSound, AdpcmSamplePlaysAndEnds) {

@@ -40,7 +40,9 @@ game_entry:
         moveq   #0,%d0
         move.w  %d0,(BANK_REG).l
 
-        move.b  #0x01,(SOUND_CMD).l
+        | sound: the FM note, the SSG tone and the ADPCM-A sample; once the
+        | sound program has echoed that, the main loop sends command 1
+        move.b  #0x13,(SOUND_CMD).l
         bsr.w   video_setup
         move.w  #0x2000,%sr
 
@@ -53,7 +55,13 @@ main:
         beq.s   2f                              | player 1 D held: let the watchdog bite
         move.b  %d0,(WATCHDOG).l
 2:
-        move.b  (SOUND_CMD).l,(V_REPLY).l
+        bsr.w   show_inputs
+        move.b  (SOUND_CMD).l,%d1
+        move.b  %d1,(V_REPLY).l
+        cmp.b   #0x13,%d1
+        bne.s   3f
+        move.b  #0x01,(SOUND_CMD).l             | the sounds play: now command 1
+3:
         addq.l  #1,(V_LOOPS).l
         bra.s   main
 
@@ -65,6 +73,54 @@ read_inputs:
         move.b  (STATUS_PORT).l,(V_STATUS).l
         move.b  (TEST_PORT).l,(V_TEST).l
         rts
+
+| Shows the controls held in this frame on fix row INPUT_ROW: player 1's
+| eight (U D L R A B C D from bit 0), player 2's eight, start, select, start 2
+| and select 2 (1 S 2 S), coin, coin 2 and service (C C V) and the test
+| switch (T), groups one cell apart. A control not held leaves its cell 0,
+| as untouched VRAM, so an idle frame looks the same as before.
+        .equ    INPUT_ROW, 28
+        .equ    INPUT_CELL, 0x7000 + 2 * 32 + INPUT_ROW
+show_inputs:
+        move.w  #32,(VRAM_MOD).l
+        move.w  #INPUT_CELL,(VRAM_ADDR).l
+        lea     (input_letters).l,%a0
+        move.b  (V_P1).l,%d1
+        moveq   #8,%d2
+        bsr.s   show_bits
+        move.b  (V_P2).l,%d1
+        moveq   #8,%d2
+        bsr.s   show_bits
+        move.b  (V_SYSTEM).l,%d1
+        moveq   #4,%d2
+        bsr.s   show_bits
+        move.b  (V_STATUS).l,%d1
+        moveq   #3,%d2
+        bsr.s   show_bits
+        move.b  (V_TEST).l,%d1
+        lsr.b   #7,%d1                          | test: bit 7, into bit 0
+        moveq   #1,%d2
+        bsr.s   show_bits
+        rts
+
+| d1: active-low bits from bit 0, d2: how many, a0: their letters (moved
+| on); writes one cell per bit and a blank cell after them.
+show_bits:
+1:      moveq   #0,%d3
+        lsr.b   #1,%d1
+        bcs.s   2f                              | set: not held
+        move.b  (%a0),%d3
+        ori.w   #0x2000,%d3                     | palette 2: the text colours
+2:      move.w  %d3,(VRAM_DATA).l
+        addq.l  #1,%a0
+        subq.w  #1,%d2
+        bne.s   1b
+        move.w  #0,(VRAM_DATA).l
+        rts
+
+input_letters:
+        .ascii  "UDLRABCD", "UDLRABCD", "1S2S", "CCV", "T"
+        .even
 
 game_vblank:
         move.w  #4,(IRQ_ACK).l

@@ -3,7 +3,7 @@
 ; as the reply; some also play sounds on the YM2610:
 ;
 ;   $10  an FM note (channel 2, A4, one sine operator)
-;   $11  an SSG tone (channel A, 440 Hz, full volume)
+;   $11  an SSG tone (channel A, 880 Hz, full volume)
 ;   $12  an ADPCM-A sample (channel 1: the tone burst at the start of 583-v1.v1)
 ;   $13  all three
 ;   $1F  silence: FM key off, SSG off, ADPCM-A channels stopped
@@ -117,9 +117,10 @@ fm_note:
         .byte   0x28,0xf1                                       ; key on, all operators
         .byte   0xff
 
-; SSG channel A: period 284 (2 MHz / 16 / 284 = 440 Hz), tone only.
+; SSG channel A: period 142 (2 MHz / 16 / 142 = 880 Hz, an octave above the
+; FM note, so a spectrum tells the two apart), tone only.
 ssg_tone:
-        .byte   0x00,0x1c, 0x01,0x01, 0x08,0x0f, 0x07,0x3e
+        .byte   0x00,0x8e, 0x01,0x00, 0x08,0x0f, 0x07,0x3e
         .byte   0xff
 
 ; ADPCM-A channel 1: the 24 blocks of 256 bytes at the start of the sample ROMs.
