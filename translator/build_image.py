@@ -43,8 +43,10 @@ BRANCH = re.compile(r'^(b(?:ra|sr|hi|ls|cc|cs|ne|eq|vc|vs|pl|mi|ge|lt|gt|le|hs|l
 DBCC = re.compile(r'^db(?:t|f|ra|hi|ls|cc|cs|ne|eq|vc|vs|pl|mi|ge|lt|gt|le|hs|lo)$')
 
 
-def to_gas_operand(text, origin, branch_target):
+def to_gas_operand(text, origin, branch_target, names=()):
     """House syntax operand -> GNU assembler operand."""
+    if text.strip() in names:
+        return text.strip()
     if branch_target:
         m = re.fullmatch(r'\$([0-9A-Fa-f]+)', text.strip())
         if not m:
@@ -77,8 +79,17 @@ def split_operands(text):
     return ops
 
 
+LABEL = re.compile(r'^([A-Za-z_][A-Za-z0-9_]*):$')
+
+
 def parse_fragment(path):
-    """Returns (origin, gas source text, [(label, line number, text, stated address)], [filler ranges])."""
+    """Returns (origin, gas source text, [(label, line number, text, stated address)], [filler ranges], names)."""
+    names = set()
+    with open(path) as f:
+        for raw in f:
+            m = LABEL.match(raw.partition(';')[0].strip())
+            if m:
+                names.add(m.group(1))
     origin = None
     body = []
     items = []
@@ -93,6 +104,10 @@ def parse_fragment(path):
             if m:
                 stated = int(m.group(1), 16)
             if not code:
+                continue
+            m = LABEL.match(code)
+            if m:
+                body.append('%s:' % m.group(1))
                 continue
             parts = code.split(None, 1)
             mnemonic = parts[0].lower()
@@ -120,17 +135,17 @@ def parse_fragment(path):
                 continue
             ops = split_operands(operands)
             if BRANCH.match(mnemonic):
-                gas_ops = [to_gas_operand(ops[0], origin, True)]
+                gas_ops = [to_gas_operand(ops[0], origin, True, names)]
             elif DBCC.match(mnemonic):
-                gas_ops = [to_gas_operand(ops[0], origin, False), to_gas_operand(ops[1], origin, True)]
+                gas_ops = [to_gas_operand(ops[0], origin, False), to_gas_operand(ops[1], origin, True, names)]
             else:
-                gas_ops = [to_gas_operand(o, origin, False) for o in ops]
+                gas_ops = [to_gas_operand(o, origin, False, names) for o in ops]
             body.append('\t%s %s' % (mnemonic, ', '.join(gas_ops)))
             items.append((label, number, code, stated))
     if origin is None:
         raise ValueError('%s: no org line' % path)
     src = '\t.text\n__origin:\n' + '\n'.join(body) + '\n'
-    return origin, src, items, fillers
+    return origin, src, items, fillers, names
 
 
 def run(cmd):
@@ -141,7 +156,7 @@ def run(cmd):
 
 
 def assemble(path, tools, work):
-    origin, src, items, fillers = parse_fragment(path)
+    origin, src, items, fillers, names = parse_fragment(path)
     stem = os.path.join(work, os.path.basename(path)[:-2])
     with open(stem + '.gas.s', 'w') as f:
         f.write(src)
@@ -153,9 +168,9 @@ def assemble(path, tools, work):
     symbols = {}
     for line in run([tools['nm'], stem + '.elf']).splitlines():
         parts = line.split()
-        if len(parts) == 3 and parts[2].startswith('__L'):
+        if len(parts) == 3 and (parts[2].startswith('__L') or parts[2] in names):
             symbols[parts[2]] = int(parts[0], 16)
-    return origin, data, items, fillers, symbols
+    return origin, data, items, fillers, symbols, names
 
 
 def main():
@@ -180,7 +195,7 @@ def main():
     for path in paths:
         name = os.path.basename(path)
         try:
-            origin, data, items, fillers, symbols = assemble(path, tools, work)
+            origin, data, items, fillers, symbols, names = assemble(path, tools, work)
         except (ValueError, RuntimeError) as e:
             problems.append(str(e))
             continue
@@ -194,6 +209,9 @@ def main():
             if stated is not None and stated != a:
                 problems.append('%s:%d: stated address $%06X, assembled at $%06X' % (name, number, stated, a))
             if text is not None:
+                # labels are shown as the addresses they stand for
+                for n in names:
+                    text = re.sub(r'(?<![A-Za-z0-9_])%s(?![A-Za-z0-9_])' % n, '$%06X' % symbols[n], text)
                 lines.append('%06X %d %s:%d %s' % (a, addrs[i + 1] - a, name, number, text))
         for i, byte in enumerate(data):
             a = origin + i

@@ -157,6 +157,7 @@ void decode_valid(reader& r, insn& in) {
     case 0x4: {
         switch (op) {
         case 0x4E71: in.form = F_NOP; return;
+        case 0x4AFC: in.form = F_UNDEF; in.flow = flow_exception; in.falls_through = false; return;
         case 0x4E73: in.form = F_RTE; in.flow = flow_return; in.falls_through = false; return;
         case 0x4E75: in.form = F_RTS; in.flow = flow_return; in.falls_through = false; return;
         case 0x4E77: in.form = F_RTR; in.flow = flow_return; in.falls_through = false; return;

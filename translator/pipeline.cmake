@@ -1,15 +1,21 @@
 # The translation pipeline as build steps:
-#   translate_rom(<output dir> <sources variable> FRAGMENTS <files...> MANIFESTS <files...>)
+#   translate_rom(<output dir> <sources variable> FRAGMENTS <files...> MANIFESTS <files...>
+#                 [NAMESPACE <name>])
 # assembles the fragments into the partial image (with the byte-agreement and
 # stated-address checks), runs the translator over the manifests (disassembly,
 # anchor and completeness checks) and sets <sources variable> to the generated
 # sources: one per manifest, and entry_table.cpp.
 include_guard(GLOBAL)
 find_program(PYTHON3 python3 REQUIRED)
-set(TRANSLATOR_DIR ${CMAKE_CURRENT_LIST_DIR})
+
 
 function(translate_rom out_dir sources_var)
-  cmake_parse_arguments(T "" "" "FRAGMENTS;MANIFESTS" ${ARGN})
+  set(TRANSLATOR_DIR ${CMAKE_CURRENT_FUNCTION_LIST_DIR})
+  cmake_parse_arguments(T "" "NAMESPACE" "FRAGMENTS;MANIFESTS" ${ARGN})
+  set(space_arg)
+  if(T_NAMESPACE)
+    set(space_arg --namespace=${T_NAMESPACE})
+  endif()
   get_filename_component(prefix ${M68K_AS} DIRECTORY)
   add_custom_command(
     OUTPUT ${out_dir}/image.bin ${out_dir}/known.bin ${out_dir}/lines.txt
@@ -24,7 +30,7 @@ function(translate_rom out_dir sources_var)
   endforeach()
   add_custom_command(
     OUTPUT ${outputs}
-    COMMAND dunvel_translate ${out_dir} ${out_dir} ${T_MANIFESTS}
+    COMMAND dunvel_translate ${space_arg} ${out_dir} ${out_dir} ${T_MANIFESTS}
     DEPENDS dunvel_translate ${out_dir}/image.bin ${out_dir}/known.bin ${out_dir}/lines.txt ${T_MANIFESTS}
     COMMENT "Translating the routines into ${out_dir}"
     VERBATIM)
