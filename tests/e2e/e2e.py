@@ -273,7 +273,9 @@ def case_window(dunvel, roms, tmp):
 
 
 def case_window_inner(dunvel, roms, tmp):
-    env = dict(os.environ, SDL_VIDEODRIVER="x11", SDL_AUDIODRIVER="dummy")
+    # SDL's disk audio driver writes what reaches the audio device into a file.
+    device_out = os.path.join(tmp, "device.raw")
+    env = dict(os.environ, SDL_VIDEODRIVER="x11", SDL_AUDIODRIVER="disk", SDL_DISKAUDIOFILE=device_out)
     ref = os.path.join(tmp, "f120.png")
     frames = 300  # five seconds at the machine's frame rate
     proc = subprocess.Popen([dunvel, "--rom-path", roms, "--frames", str(frames), "--scale", str(SCALE),
@@ -294,7 +296,12 @@ def case_window_inner(dunvel, roms, tmp):
         proc.kill()
         _, err = proc.communicate()
     elapsed = time.monotonic() - start
-    check(proc.returncode == 0, "windowed run: status %s\n%s" % (proc.returncode, err.decode(errors="replace")))
+    err = err.decode(errors="replace")
+    check(proc.returncode == 0, "windowed run: status %s\n%s" % (proc.returncode, err))
+    if "warning: no sound" in err:
+        print("note: SDL has no disk audio driver here; the audio device output is not checked")
+    else:
+        check_device_audio(device_out)
     check(still_running, "the window had closed before it was grabbed")
     # Paced at 59.19 frames per second, 300 frames take about five seconds.
     check(elapsed > 0.8 * frames / FRAME_RATE, "%d frames took %.2f s: not paced" % (frames, elapsed))
@@ -338,6 +345,21 @@ def case_window_inner(dunvel, roms, tmp):
     print("window picture %dx%d at (%d, %d); %d pixels differ from the screenshot" % (w, h, x0, y0, different))
     check(different < WIDTH * HEIGHT // 100,
           "%d of %d pixels differ between the window and the screenshot" % (different, WIDTH * HEIGHT))
+
+
+def check_device_audio(path):
+    """The sound that reached the audio device holds the FM note and the SSG tone."""
+    data = open(path, "rb").read() if os.path.exists(path) else b""
+    n = len(data) // 4
+    left = struct.unpack("<%dh" % (2 * n), data[:4 * n])[0::2]
+    onset = next((k for k, v in enumerate(left) if abs(v) > 100), n)
+    seg = left[onset + RATE // 2:onset + 3 * RATE // 2]
+    if not check(len(seg) >= RATE // 2, "%d sample frames of sound reached the audio device" % len(seg)):
+        return
+    noise = max(goertzel(seg, f) for f in (330, 550, 770, 990, 1100))
+    for f in (440, 880):
+        a = goertzel(seg, f)
+        check(a > 200 and a > 20 * noise, "audio device: %d Hz amplitude %.0f, off-tone %.0f" % (f, a, noise))
 
 
 # --- scripted input ---------------------------------------------------------
