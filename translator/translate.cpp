@@ -396,7 +396,7 @@ void decode_routine(routine_code& rc) {
         rc.code[a] = in;
         const uint32_t next = a + in.length;
         if (in.flow == flow_call) rc.call_returns.insert(next);
-        if (in.has_target && in.flow == flow_branch && in_stretch(r, in.target)) {
+        if (in.has_target && in.flow == flow_branch && !(in.target & 1) && in_stretch(r, in.target)) {
             rc.labels.insert(in.target);
             if (in.target <= a) rc.slice_exits.insert(in.target);
             work.push_back(in.target);
@@ -426,7 +426,8 @@ void emit_routine(FILE* out, const routine_code& rc) {
         }
         std::fprintf(out, "    // %06X  %s\n", a, in.text.c_str());
         if (need.count(a)) std::fprintf(out, "L_%06X:\n", a);
-        std::string body = emit_insn(in, [&](uint32_t t) { return rc.code.count(t) && in_stretch(r, t); });
+        std::string body =
+            emit_insn(in, [&](uint32_t t) { return !(t & 1) && rc.code.count(t) && in_stretch(r, t); });
         std::fputs(body.c_str(), out);
         const uint32_t next = a + in.length;
         if (in.falls_through) {
