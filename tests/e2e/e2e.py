@@ -278,8 +278,9 @@ def case_window_inner(dunvel, roms, tmp):
     env = dict(os.environ, SDL_VIDEODRIVER="x11", SDL_AUDIODRIVER="disk", SDL_DISKAUDIOFILE=device_out)
     ref = os.path.join(tmp, "f120.png")
     frames = 300  # five seconds at the machine's frame rate
+    wav = os.path.join(tmp, "window.wav")
     proc = subprocess.Popen([dunvel, "--rom-path", roms, "--frames", str(frames), "--scale", str(SCALE),
-                             "--screenshot", "120:" + ref], env=env,
+                             "--screenshot", "120:" + ref, "--wav", wav], env=env,
                             stdout=subprocess.PIPE, stderr=subprocess.PIPE)
     start = time.monotonic()
     while not os.path.exists(ref) and proc.poll() is None and time.monotonic() - start < 30:
@@ -298,10 +299,18 @@ def case_window_inner(dunvel, roms, tmp):
     elapsed = time.monotonic() - start
     err = err.decode(errors="replace")
     check(proc.returncode == 0, "windowed run: status %s\n%s" % (proc.returncode, err))
+    # The window changes nothing of the machine: a headless run of as many frames
+    # gives the same sound and the same picture.
+    headless_wav, headless_ref = os.path.join(tmp, "headless.wav"), os.path.join(tmp, "headless120.png")
+    run_dunvel(dunvel, roms, ["--headless", "--frames", str(frames), "--wav", headless_wav,
+                              "--screenshot", "120:" + headless_ref])
+    for a, b in ((wav, headless_wav), (ref, headless_ref)):
+        same = os.path.exists(a) and os.path.exists(b) and open(a, "rb").read() == open(b, "rb").read()
+        check(same, "%s and %s differ" % (os.path.basename(a), os.path.basename(b)))
     if "warning: no sound" in err:
         print("note: SDL has no disk audio driver here; the audio device output is not checked")
     else:
-        check_device_audio(device_out)
+        check_device_audio(device_out, wav, frames)
     check(still_running, "the window had closed before it was grabbed")
     # Paced at 59.19 frames per second, 300 frames take about five seconds.
     check(elapsed > 0.8 * frames / FRAME_RATE, "%d frames took %.2f s: not paced" % (frames, elapsed))
@@ -347,19 +356,25 @@ def case_window_inner(dunvel, roms, tmp):
           "%d of %d pixels differ between the window and the screenshot" % (different, WIDTH * HEIGHT))
 
 
-def check_device_audio(path):
-    """The sound that reached the audio device holds the FM note and the SSG tone."""
-    data = open(path, "rb").read() if os.path.exists(path) else b""
-    n = len(data) // 4
-    left = struct.unpack("<%dh" % (2 * n), data[:4 * n])[0::2]
-    onset = next((k for k, v in enumerate(left) if abs(v) > 100), n)
-    seg = left[onset + RATE // 2:onset + 3 * RATE // 2]
-    if not check(len(seg) >= RATE // 2, "%d sample frames of sound reached the audio device" % len(seg)):
-        return
-    noise = max(goertzel(seg, f) for f in (330, 550, 770, 990, 1100))
-    for f in (440, 880):
-        a = goertzel(seg, f)
-        check(a > 200 and a > 20 * noise, "audio device: %d Hz amplitude %.0f, off-tone %.0f" % (f, a, noise))
+def check_device_audio(path, wav_path, frames):
+    """What reached the audio device is the sound of the WAV file: the queue pads
+    with silence when it runs low and drops a batch when it runs long, but every
+    stretch of sound in between is a verbatim copy."""
+    device = open(path, "rb").read() if os.path.exists(path) else b""
+    wav = open(wav_path, "rb").read()[44:] if os.path.exists(wav_path) else b""
+    block = 128 * 4  # 128 sample frames
+    sound = copied = 0
+    for pos in range(0, len(device) - block + 1, block):
+        piece = device[pos:pos + block]
+        if piece.count(0) == block:
+            continue
+        sound += 1
+        copied += wav.find(piece) >= 0
+    print("audio device: %d blocks of 128 sample frames with sound, %d of them copies of the WAV's" %
+          (sound, copied))
+    check(copied >= 0.7 * sound, "only %d of %d blocks of the device's sound come from the WAV" % (copied, sound))
+    check(copied * 128 >= 0.5 * frames * FRAMES_PER_FRAME,
+          "only %d sample frames of the run's sound reached the audio device" % (copied * 128))
 
 
 # --- scripted input ---------------------------------------------------------
