@@ -265,10 +265,16 @@ SCREEN_W, SCREEN_H, SCALE = 1024, 768, 2
 
 
 def case_window(dunvel, roms, tmp):
-    need("xvfb-run", "Xvfb", "ffmpeg")
-    p = subprocess.run(["xvfb-run", "-a", "-s", "-screen 0 %dx%dx24" % (SCREEN_W, SCREEN_H),
-                        sys.executable, os.path.abspath(__file__), "window-inner", dunvel, roms, tmp],
-                       timeout=90)
+    need("xvfb-run", "Xvfb", "xauth", "ffmpeg")
+    for attempt in range(3):
+        p = subprocess.run(["xvfb-run", "-a", "-s", "-screen 0 %dx%dx24" % (SCREEN_W, SCREEN_H),
+                            sys.executable, os.path.abspath(__file__), "window-inner", dunvel, roms, tmp],
+                           stderr=subprocess.PIPE, timeout=90)
+        err = p.stderr.decode(errors="replace")
+        sys.stderr.write(err)
+        # Another X server may take the display number that -a picked: try again.
+        if "Xvfb failed to start" not in err:
+            break
     check(p.returncode == 0, "window run under Xvfb: status %d" % p.returncode)
 
 
