@@ -32,6 +32,10 @@ namespace test_programs {
 extern const entry_point entry_table[];
 extern const size_t entry_table_count;
 }  // namespace test_programs
+namespace single_steps {
+extern const entry_point entry_table[];
+extern const size_t entry_table_count;
+}  // namespace single_steps
 
 namespace {
 
@@ -102,6 +106,14 @@ void random_state(rng& r, uint32_t pc) {
     c.pc = pc;
 }
 
+bool same_state(const cpu_context& x, const cpu_context& y) {
+    for (int i = 0; i < 8; i++)
+        if (x.d[i] != y.d[i] || x.a[i] != y.a[i]) return false;
+    return x.other_sp == y.other_sp && x.pc == y.pc && x.flag_x == y.flag_x && x.flag_n == y.flag_n &&
+           x.flag_z == y.flag_z && x.flag_v == y.flag_v && x.flag_c == y.flag_c && x.flag_s == y.flag_s &&
+           x.flag_t == y.flag_t && x.int_mask == y.int_mask && x.stopped == y.stopped;
+}
+
 struct run_result {
     cpu_context state;
     int64_t cycles;
@@ -143,7 +155,7 @@ std::string compare_run(native_routine routine, int64_t slice) {
                       (long long)native.cycles, (long long)used, (unsigned long long)native.insns);
         return text;
     }
-    if (std::memcmp(&cpu_state, &native.state, sizeof cpu_state) != 0) {
+    if (!same_state(cpu_state, native.state)) {
         std::snprintf(text, sizeof text, "state differs after the plain run (pc native %08X interp %08X)",
                       native.state.pc, cpu_state.pc);
         return text;
@@ -213,6 +225,11 @@ TEST_F(Translated, GameRoutinesMatchTheInterpreter) {
 
 TEST_F(Translated, TestProgramsMatchTheInterpreter) {
     differential(TEST_IMAGE_DIR, test_programs::entry_table, test_programs::entry_table_count);
+}
+
+TEST_F(Translated, EachDataInstructionOnItsOwnMatchesTheInterpreter) {
+    ASSERT_GT(single_steps::entry_table_count, 100u);
+    differential(TEST_IMAGE_DIR, single_steps::entry_table, single_steps::entry_table_count);
 }
 
 TEST_F(Translated, PilotOwnsItsEntriesInTheEntryTable) {
