@@ -1,6 +1,7 @@
 ; Shifts and rotates, bit operations, MOVEP, Scc, condition-code and stack
 ; forms, MOVEM both ways, LINK and UNLK, MOVE USP, CHK and division.
         org     $010200
+start:
         asl.w   #3, d0
         asr.l   #8, d1
         lsl.b   #1, d2
@@ -53,4 +54,7 @@
         divu.w  d2, d3
         divs.w  #7, d4
         divu.w  (a0), d5
+        movem.w $010200(pc), d0-d1
+        movem.l 2(a0,d1.w), a3-a4
+        dbne    d7, start
         rts
