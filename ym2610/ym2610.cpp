@@ -61,6 +61,11 @@ constexpr uint8_t eg_high_pattern[16][8] = {
     {8, 8, 8, 8, 8, 8, 8, 8}, {8, 8, 8, 8, 8, 8, 8, 8}, {8, 8, 8, 8, 8, 8, 8, 8}, {8, 8, 8, 8, 8, 8, 8, 8},
 };
 
+// Per effective rate: the counter shift between updates and the increments
+// over eight updates.
+uint8_t eg_shift[64];
+uint8_t eg_pattern[64][8];
+
 // LFO frequencies in Hz at an 8 MHz master clock.
 constexpr double lfo_hz[8] = {3.98, 5.56, 6.02, 6.37, 6.88, 9.63, 48.1, 72.2};
 // Pitch modulation depth in cents, amplitude modulation depth in dB.
@@ -120,6 +125,11 @@ void build_tables() {
             lfo_pm_table[d][pos] =
                 static_cast<uint32_t>(std::lround(65536.0 * std::pow(2.0, bip * pm_cents[d] / 1200.0)));
     }
+    for (int rate = 0; rate < 64; rate++) {
+        eg_shift[rate] = static_cast<uint8_t>(rate < 48 ? 11 - (rate >> 2) : 0);
+        for (int i = 0; i < 8; i++)
+            eg_pattern[rate][i] = rate == 0 ? 0 : rate < 48 ? eg_low_pattern[rate & 3][i] : eg_high_pattern[rate - 48][i];
+    }
     tables_ready = true;
 }
 
@@ -140,8 +150,24 @@ uint8_t key_code(uint16_t fnum, uint8_t block) {
     return static_cast<uint8_t>((block << 2) | (f11 << 1) | n3);
 }
 
+uint8_t effective_rate(const ym2610_operator& op, uint32_t r) {
+    if (r == 0) return 0;
+    uint32_t rate = 2 * r + (op.keycode >> (3 - op.ks));
+    return static_cast<uint8_t>(rate > 63 ? 63 : rate);
+}
+
+// Envelope rates follow the rate registers and, through key scaling, the
+// key code.
+void update_rates(ym2610_operator& op) {
+    op.rate[0] = effective_rate(op, op.ar);
+    op.rate[1] = effective_rate(op, op.dr);
+    op.rate[2] = effective_rate(op, op.sr);
+    op.rate[3] = effective_rate(op, 2u * op.rr + 1);
+}
+
 void update_operator_freq(ym2610_operator& op, uint16_t fnum, uint8_t block) {
     op.keycode = key_code(fnum, block);
+    update_rates(op);
     uint32_t base = (static_cast<uint32_t>(fnum) << block) >> 1;
     uint32_t d = detune_table[op.keycode][op.dt & 3];
     if (op.dt & 4)
@@ -202,20 +228,10 @@ void key_off(ym2610_operator& op) {
     update_attenuation(op);
 }
 
-int effective_rate(const ym2610_operator& op, uint32_t r) {
-    if (r == 0) return 0;
-    int rate = static_cast<int>(2 * r + (op.keycode >> (3 - op.ks)));
-    return rate > 63 ? 63 : rate;
-}
-
-uint32_t eg_increment(int rate, uint32_t counter) {
-    if (rate == 0) return 0;
-    if (rate < 48) {
-        uint32_t shift = 11 - static_cast<uint32_t>(rate >> 2);
-        if (counter & ((1u << shift) - 1)) return 0;
-        return eg_low_pattern[rate & 3][(counter >> shift) & 7];
-    }
-    return eg_high_pattern[rate - 48][counter & 7];
+inline uint32_t eg_increment(int rate, uint32_t counter) {
+    uint32_t shift = eg_shift[rate];
+    if (counter & ((1u << shift) - 1)) return 0;
+    return eg_pattern[rate][(counter >> shift) & 7];
 }
 
 void eg_tick(ym2610_operator& op, uint32_t counter) {
@@ -237,7 +253,7 @@ void eg_tick(ym2610_operator& op, uint32_t counter) {
     }
     switch (op.eg_state) {
     case EG_ATTACK: {
-        int rate = effective_rate(op, op.ar);
+        int rate = op.rate[EG_ATTACK];
         if (rate >= 62) {
             op.env = 0;
         } else {
@@ -256,20 +272,20 @@ void eg_tick(ym2610_operator& op, uint32_t counter) {
             op.eg_state = EG_SUSTAIN;
             break;
         }
-        uint32_t inc = eg_increment(effective_rate(op, op.dr), counter);
+        uint32_t inc = eg_increment(op.rate[EG_DECAY], counter);
         if ((op.ssg_eg & 8)) inc = op.env < 0x200 ? inc * 4 : 0;
         op.env += static_cast<int32_t>(inc);
         if (op.env >= sl) op.eg_state = EG_SUSTAIN;
         break;
     }
     case EG_SUSTAIN: {
-        uint32_t inc = eg_increment(effective_rate(op, op.sr), counter);
+        uint32_t inc = eg_increment(op.rate[EG_SUSTAIN], counter);
         if ((op.ssg_eg & 8)) inc = op.env < 0x200 ? inc * 4 : 0;
         op.env += static_cast<int32_t>(inc);
         break;
     }
     default: {
-        uint32_t inc = eg_increment(effective_rate(op, 2u * op.rr + 1), counter);
+        uint32_t inc = eg_increment(op.rate[EG_RELEASE], counter);
         if ((op.ssg_eg & 8) && op.env < 0x200) inc *= 4;
         op.env += static_cast<int32_t>(inc);
         break;
@@ -378,16 +394,22 @@ void write_fm(ym2610_model* m, int bank, uint8_t reg, uint8_t v) {
         case 0x50:
             op.ks = v >> 6;
             op.ar = v & 31;
+            update_rates(op);
             break;
         case 0x60:
             op.am_on = v >> 7;
             op.dr = v & 31;
+            update_rates(op);
             update_attenuation(op);
             break;
-        case 0x70: op.sr = v & 31; break;
+        case 0x70:
+            op.sr = v & 31;
+            update_rates(op);
+            break;
         case 0x80:
             op.sl = v >> 4;
             op.rr = v & 15;
+            update_rates(op);
             break;
         case 0x90:
             op.ssg_eg = v & 15;
@@ -652,6 +674,11 @@ bool adpcm_b_step(ym2610_model* m) {
     return true;
 }
 
+// Total level and instrument level, each in 0.75 dB steps of attenuation.
+void update_adpcm_a_gain(const ym2610_model* m, ym2610_adpcm_a_channel& c) {
+    c.gain = adpcm_a_gain[(63 - m->pa_total_level) + (31 - c.level)];
+}
+
 void write_adpcm_a(ym2610_model* m, uint8_t reg, uint8_t v) {
     if (reg == 0x00) {
         for (int ch = 0; ch < 6; ch++) {
@@ -672,6 +699,7 @@ void write_adpcm_a(ym2610_model* m, uint8_t reg, uint8_t v) {
     }
     if (reg == 0x01) {
         m->pa_total_level = v & 63;
+        for (auto& c : m->pa) update_adpcm_a_gain(m, c);
         return;
     }
     int ch = reg & 7;
@@ -682,6 +710,7 @@ void write_adpcm_a(ym2610_model* m, uint8_t reg, uint8_t v) {
     case 0x08:
         c.pan = v >> 6;
         c.level = v & 31;
+        update_adpcm_a_gain(m, c);
         break;
     case 0x10:
     case 0x18: c.start = static_cast<uint32_t>((r[0x18 + ch] << 8) | r[0x10 + ch]) << 8; break;
@@ -825,7 +854,10 @@ void ym2610_reset(ym2610_model* m) {
     for (int ch = 0; ch < 6; ch++) update_channel_freq(m, ch);
     m->ssg.noise_lfsr = 1;
     // Address registers at 0: start 0x000000, end 0x0000FF.
-    for (auto& c : m->pa) c.end = 0xFF;
+    for (auto& c : m->pa) {
+        c.end = 0xFF;
+        update_adpcm_a_gain(m, c);
+    }
     m->pb.end = 0xFF;
     m->pb.step = 127;
     m->lfo_inc = static_cast<uint32_t>(std::lround(lfo_hz[0] * 4294967296.0 * kClocksPerFrame / 8000000.0));
@@ -900,9 +932,8 @@ void ym2610_generate(ym2610_model* m, ym2610_output* out, uint32_t n) {
             if (!c.playing) continue;
             if (pa_step) adpcm_a_step(m, ch);
             if (!c.playing) continue;
-            int att = (63 - m->pa_total_level) + (31 - c.level);
             // At 0 dB a channel spans the same range as an FM channel.
-            int32_t v = (c.acc * adpcm_a_gain[att]) >> 11;
+            int32_t v = (c.acc * c.gain) >> 11;
             if (c.pan & 2) left += v;
             if (c.pan & 1) right += v;
         }

@@ -42,6 +42,7 @@ struct ym2610_operator {
     uint8_t key;         // key is on
     uint8_t ssg_inverted;
     uint8_t keycode;     // key code of the frequency this operator runs at
+    uint8_t rate[4];     // effective envelope rates: attack, decay, sustain, release
     int32_t env;         // attenuation, 0 (loudest) to 1023 (silent)
     int32_t att_base;    // envelope as heard plus total level, kept up to date
     int32_t am_mask;     // all ones when amplitude modulation applies
@@ -75,6 +76,7 @@ struct ym2610_adpcm_a_channel {
     uint8_t playing;
     uint8_t pan;           // bit 1 left, bit 0 right
     uint8_t level;         // instrument level, 0 to 31
+    int32_t gain;          // from the total and instrument levels, 8192 = 0 dB
     uint32_t start, end;   // byte addresses, end inclusive
     uint32_t addr;         // byte address of the next nibble pair
     uint8_t nibble_hi;     // the next nibble is the high one of the byte at addr
