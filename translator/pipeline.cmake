@@ -24,12 +24,14 @@ function(translate_rom out_dir sources_var)
     COMMENT "Assembling the 68000 fragments into ${out_dir}"
     VERBATIM)
   set(outputs ${out_dir}/entry_table.cpp)
+  set(byproducts ${out_dir}/pointer_slots.txt)
   foreach(m ${T_MANIFESTS})
     get_filename_component(stem ${m} NAME_WE)
     list(APPEND outputs ${out_dir}/${stem}.cpp)
   endforeach()
   add_custom_command(
     OUTPUT ${outputs}
+    BYPRODUCTS ${byproducts}
     COMMAND dunvel_translate ${space_arg} ${out_dir} ${out_dir} ${T_MANIFESTS}
     DEPENDS dunvel_translate ${out_dir}/image.bin ${out_dir}/known.bin ${out_dir}/lines.txt ${T_MANIFESTS}
     COMMENT "Translating the routines into ${out_dir}"

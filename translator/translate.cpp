@@ -227,6 +227,7 @@ struct routine_row {
     std::vector<uint32_t> entries;
     std::vector<range> stretch;
     std::set<uint32_t> returns, exits, inside;
+    std::vector<std::pair<int, uint32_t>> pointers;  // A-register and offset of RAM longs used as write pointers
     bool free_choice = false, filler = false;
     std::string where;
     int file = 0, quarter = 0;
@@ -327,6 +328,17 @@ bool load_manifest(const std::string& path, quarter_manifest& q) {
                         continue;
                     }
                     r.stretch.push_back({lo, hi});
+                }
+            } else if (k == "pointers") {
+                // A5+38B2,A4+00C2: longs in RAM that the routine loads and writes through
+                for (const std::string& p : split(v, ',')) {
+                    uint32_t off;
+                    if (p.size() < 4 || (p[0] != 'A' && p[0] != 'a') || p[1] < '0' || p[1] > '7' || p[2] != '+' ||
+                        !parse_hex(p.substr(3), &off)) {
+                        problem("%s: bad pointer slot %s", where, p.c_str());
+                        continue;
+                    }
+                    r.pointers.push_back({p[1] - '0', off});
                 }
             } else if (k == "choice") {
                 r.free_choice = true;
@@ -535,6 +547,17 @@ int main(int argc, char** argv) {
                 problem("%s: entry $%06X is no instruction boundary of the fragments", r.where.c_str(), e);
         }
         decode_routine(rc);
+        // The filler flag should agree with the image: bytes inside the
+        // stretch that no fragment gives.
+        long unknown = 0;
+        for (const range& st : r.stretch)
+            for (uint32_t a = st.lo; a < st.hi; a++)
+                if (!image_is_known(a, 1)) unknown++;
+        if (unknown && !r.filler)
+            std::printf("note: %s: %ld bytes of its stretch are not given by any fragment; flag it filler\n",
+                        r.where.c_str(), unknown);
+        if (!unknown && r.filler)
+            std::printf("note: %s: flagged filler, but every byte of its stretch is known\n", r.where.c_str());
         for (uint32_t ret : r.returns)
             if (!rc.call_returns.count(ret))
                 problem("%s: stated return address $%06X follows no call of the routine", r.where.c_str(), ret);
@@ -578,6 +601,15 @@ int main(int argc, char** argv) {
     for (uint32_t h : held_elsewhere)
         if (!owner.count(h)) std::printf("loop head $%06X: held by a routine of a quarter not yet written\n", h);
 
+    {
+        long choice = 0, filler = 0;
+        for (const routine_code& rc : all) {
+            choice += rc.row->free_choice;
+            filler += rc.row->filler;
+        }
+        std::printf("%zu routines, %ld with an encoding chosen by house style, %ld with unknown filler\n", all.size(),
+                    choice, filler);
+    }
     if (problems) {
         std::fprintf(stderr, "translation check: %d problem(s)\n", problems);
         return 1;
@@ -619,6 +651,16 @@ int main(int argc, char** argv) {
     if (owner.empty()) std::fprintf(out, "    {0, nullptr},\n");
     std::fprintf(out, "};\nconst size_t entry_table_count = %zu;\n", owner.size());
     if (!space.empty()) std::fprintf(out, "}  // namespace %s\n", space.c_str());
+    std::fclose(out);
+    // The RAM pointer slots, for the differential test's random states.
+    path = out_dir + "/pointer_slots.txt";
+    out = std::fopen(path.c_str(), "w");
+    if (!out) {
+        std::fprintf(stderr, "translation check: cannot write %s\n", path.c_str());
+        return 1;
+    }
+    for (const routine_code& rc : all)
+        for (const auto& [reg, off] : rc.row->pointers) std::fprintf(out, "%s %d %X\n", rc.row->name.c_str(), reg, off);
     std::fclose(out);
     std::printf("translated %zu routines, %zu entries\n", all.size(), owner.size());
     return 0;

@@ -86,8 +86,13 @@ run('name after lowest entry', [GOOD],
     'quarter 1 1\nroutine_001002 entries=001000,001002 stretch=001000-00100E returns=00100C exits=001002\n',
     expect='should be named routine_001000')
 run('unknown code', ['        org     $001000\n        bra.s   $001010\n'],
-    'quarter 1 1\nroutine_001000 entries=001000 stretch=001000-001020\n',
+    'quarter 1 1\nroutine_001000 entries=001000 stretch=001000-001020 filler\n',
     expect='the code at $001010 is not known')
+run('unflagged filler', [GOOD],
+    'quarter 1 1\nroutine_001000 entries=001000,001002 stretch=001000-001010 returns=00100C exits=001002\n',
+    expect='2 bytes of its stretch are not given by any fragment', expect_ok=True)
+run('needless filler flag', [GOOD], 'quarter 1 1\n' + GOOD_ROW + ' filler\n',
+    expect='flagged filler, but every byte of its stretch is known', expect_ok=True)
 
 for f in failures:
     print(f)

@@ -78,11 +78,21 @@ uint32_t get_word(uint32_t address) {
     return (uint32_t)ram[address & 0xFFFF] << 8 | ram[(address + 1) & 0xFFFF];
 }
 
-// Long pointers in RAM that a routine loads and then writes through: they are
-// given RAM addresses so that the run stays away from the devices.
-const std::map<std::string, std::vector<std::pair<int, uint16_t>>> kPointerSlots = {
-    {"routine_0070C8", {{5, 0x38B2}}},
-};
+// Long pointers in RAM that a routine loads and then writes through (the
+// manifests' pointers= fields, listed by the translator): they are given RAM
+// addresses so that the run stays away from the devices.
+std::map<std::string, std::vector<std::pair<int, uint32_t>>> pointer_slots(const char* dir) {
+    std::map<std::string, std::vector<std::pair<int, uint32_t>>> slots;
+    std::string path = std::string(dir) + "/pointer_slots.txt";
+    if (FILE* f = std::fopen(path.c_str(), "r")) {
+        char name[64];
+        int reg;
+        unsigned off;
+        while (std::fscanf(f, "%63s %d %X", name, &reg, &off) == 3) slots[name].push_back({reg, off});
+        std::fclose(f);
+    }
+    return slots;
+}
 
 void random_state(rng& r, uint32_t pc) {
     uint8_t* ram = work_ram_ptr();
@@ -189,6 +199,7 @@ std::map<native_routine, std::string> routine_names(const entry_point* table, si
 void differential(const char* image_dir, const entry_point* table, size_t count) {
     ASSERT_TRUE(load_image(image_dir)) << image_dir;
     const auto names = routine_names(table, count);
+    const auto slots_by_routine = pointer_slots(image_dir);
     const int64_t slices[] = {0, 60, 600, 6000};
     int runs = 0;
     for (const entry_info& e : entries_of(table, count, names)) {
@@ -196,8 +207,8 @@ void differential(const char* image_dir, const entry_point* table, size_t count)
             for (int64_t slice : slices) {
                 rng r{seed * 7919 + e.address};
                 random_state(r, e.address);
-                auto slots = kPointerSlots.find(e.name);
-                if (slots != kPointerSlots.end())
+                auto slots = slots_by_routine.find(e.name);
+                if (slots != slots_by_routine.end())
                     for (auto [areg, off] : slots->second) put_long(cpu_state.a[areg] + off, ram_pointer(r));
                 const std::string failure = compare_run(e.routine, slice);
                 ASSERT_EQ(failure, "") << e.name << " entered at $" << std::hex << e.address << ", seed " << seed
