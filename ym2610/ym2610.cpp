@@ -499,19 +499,12 @@ inline uint32_t ticks_to_event(uint32_t count, uint32_t period) { return count +
 // event to the next.
 int32_t ssg_frame(ym2610_model* m) {
     ym2610_ssg& s = m->ssg;
-    const uint32_t tp[3] = {2 * ssg_tone_period(s, 0), 2 * ssg_tone_period(s, 1), 2 * ssg_tone_period(s, 2)};
-    const uint32_t np = 4 * ((s.regs[6] & 31) ? (s.regs[6] & 31) : 1u);
-    uint32_t ep = s.regs[11] | (s.regs[12] << 8);
-    ep = 2 * (ep ? ep : 1);
+    const uint32_t* tp = s.tone_period;
+    const uint32_t np = s.noise_period;
+    const uint32_t ep = s.env_period;
     const uint8_t mixer = s.regs[7];
-    // Fixed levels map onto the odd steps of the 32-step scale.
-    int32_t fixed[3];
-    bool use_env[3];
-    for (int ch = 0; ch < 3; ch++) {
-        uint8_t a = s.regs[8 + ch];
-        use_env[ch] = a & 0x10;
-        fixed[ch] = (a & 15) ? ssg_level[2 * (a & 15) + 1] : 0;
-    }
+    const int32_t* fixed = s.fixed_level;
+    const uint8_t* use_env = s.use_env;
     auto level = [&]() {
         int32_t env = ssg_level[ssg_env_level(s)];
         int32_t v = 0;
@@ -522,7 +515,7 @@ int32_t ssg_frame(ym2610_model* m) {
         return v;
     };
     const uint32_t ticks = m->ssg_subticks;
-    if (!use_env[0] && !use_env[1] && !use_env[2] && !(fixed[0] | fixed[1] | fixed[2])) {
+    if (!s.audible) {
         // Silent: only the counters move.
         for (int ch = 0; ch < 3; ch++) {
             uint32_t first = ticks_to_event(s.tone_count[ch], tp[ch]);
@@ -751,9 +744,25 @@ void write_adpcm_b(ym2610_model* m, uint8_t reg, uint8_t v) {
     }
 }
 
+void update_ssg_derived(ym2610_ssg& s) {
+    for (int ch = 0; ch < 3; ch++) {
+        s.tone_period[ch] = 2 * ssg_tone_period(s, ch);
+        uint8_t a = s.regs[8 + ch];
+        s.use_env[ch] = (a >> 4) & 1;
+        // Fixed levels map onto the odd steps of the 32-step scale.
+        s.fixed_level[ch] = (a & 15) ? ssg_level[2 * (a & 15) + 1] : 0;
+    }
+    s.noise_period = 4 * ((s.regs[6] & 31) ? (s.regs[6] & 31) : 1u);
+    uint32_t ep = s.regs[11] | (s.regs[12] << 8);
+    s.env_period = 2 * (ep ? ep : 1);
+    s.audible = (s.use_env[0] | s.use_env[1] | s.use_env[2]) ||
+                (s.fixed_level[0] | s.fixed_level[1] | s.fixed_level[2]);
+}
+
 void write_ssg(ym2610_model* m, uint8_t reg, uint8_t v) {
     m->ssg.regs[reg] = v;
     if (reg == 13) ssg_env_restart(m->ssg);
+    update_ssg_derived(m->ssg);
 }
 
 void write_low(ym2610_model* m, uint8_t reg, uint8_t v) {
@@ -853,6 +862,7 @@ void ym2610_reset(ym2610_model* m) {
     }
     for (int ch = 0; ch < 6; ch++) update_channel_freq(m, ch);
     m->ssg.noise_lfsr = 1;
+    update_ssg_derived(m->ssg);
     // Address registers at 0: start 0x000000, end 0x0000FF.
     for (auto& c : m->pa) {
         c.end = 0xFF;

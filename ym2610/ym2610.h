@@ -70,6 +70,14 @@ struct ym2610_ssg {
     uint8_t env_step;      // 0 to 31 within the current cycle
     uint8_t env_attack;    // the current cycle rises
     uint8_t env_holding;
+    // Derived from the registers on every write: counter periods in internal
+    // ticks, fixed channel levels and which channels follow the envelope.
+    uint32_t tone_period[3];
+    uint32_t noise_period;
+    uint32_t env_period;
+    int32_t fixed_level[3];
+    uint8_t use_env[3];
+    uint8_t audible;       // some channel has a level
 };
 
 struct ym2610_adpcm_a_channel {
