@@ -94,9 +94,21 @@ std::map<std::string, std::vector<std::pair<int, uint32_t>>> pointer_slots(const
     return slots;
 }
 
-void random_state(rng& r, uint32_t pc) {
-    uint8_t* ram = work_ram_ptr();
-    for (int i = 0; i < 0x10000; i++) ram[i] = (uint8_t)r.next();
+// Random work RAM, one image per seed, made once (tens of thousands of runs
+// start from these).
+const uint8_t* random_ram(uint64_t seed) {
+    static std::map<uint64_t, std::vector<uint8_t>> images;
+    std::vector<uint8_t>& img = images[seed];
+    if (img.empty()) {
+        rng r{seed * 0x9E3779B97F4A7C15ull + 1};
+        img.resize(0x10000);
+        for (uint8_t& b : img) b = (uint8_t)r.next();
+    }
+    return img.data();
+}
+
+void random_state(rng& r, uint32_t pc, uint64_t ram_seed) {
+    std::memcpy(work_ram_ptr(), random_ram(ram_seed), 0x10000);
     cpu_context& c = cpu_state;
     c = cpu_context{};
     for (int i = 0; i < 8; i++) c.d[i] = r.next() ^ (r.next() << 16);
@@ -206,7 +218,7 @@ void differential(const char* image_dir, const entry_point* table, size_t count)
         for (uint64_t seed = 1; seed <= 6; seed++) {
             for (int64_t slice : slices) {
                 rng r{seed * 7919 + e.address};
-                random_state(r, e.address);
+                random_state(r, e.address, seed);
                 auto slots = slots_by_routine.find(e.name);
                 if (slots != slots_by_routine.end())
                     for (auto [areg, off] : slots->second) put_long(cpu_state.a[areg] + off, ram_pointer(r));
@@ -271,7 +283,7 @@ protected:
         Translated::SetUp();
         ASSERT_TRUE(load_image(TEST_IMAGE_DIR));
         rng r{42};
-        random_state(r, 0);
+        random_state(r, 0, 42);
         irq_pending = 0;
         cycles = 1000;
         slice_end = 1000000;
@@ -410,7 +422,7 @@ TEST_F(Contract, CostsOfListedInstructions) {
     std::vector<int64_t> total;
     for (uint32_t a : entries) {
         rng r{7};
-        random_state(r, a);
+        random_state(r, a, 7);
         cycles = 1000;
         routine_at(a)();
         total.push_back(cycles - 1000);
