@@ -104,6 +104,25 @@ TEST_F(SpriteChain, ShrunkChainCallsThePositionScale) {
     EXPECT_EQ(cpu_state.d[1] & 0xFFFF, 0x8000u) << "s x 256";
 }
 
+TEST_F(SpriteChain, WrapRoundWordsFollowBitsFourToEightOfX) {
+    // Fixed widths (bit 3), no pixel test (bit 5 clear), two sprites. With
+    // (x & $1F0) = $1F0 the wrap-round loop writes 31 words from the start
+    // of the horizontal block, past the block; with 0 it writes none.
+    for (uint16_t x : {uint16_t(0x01F0), uint16_t(0x0000)}) {
+        SetUp();
+        w8(kRecord + 46, 0x80);
+        w8(kRecord + 144, 0x08);
+        w16(kRecord + 120, 2);
+        w16(kRecord + 24, x);
+        cpu_state.pc = 0x0070C8;
+        routine_0070C8();
+        EXPECT_EQ(cpu_state.pc, 0x00012344u);
+        const uint16_t first = uint16_t(uint16_t(-x) << 7);
+        EXPECT_EQ(r16(kList + 4 + 2 * 30), x ? first : 0) << "x = " << x;
+        EXPECT_EQ(r16(kList + 4 + 2 * 31), 0) << "x = " << x;
+    }
+}
+
 TEST_F(SpriteChain, LongChainReturnsAtItsLoopHeadWhenTheSliceEnds) {
     w16(kRecord + 120, 40);
     slice_end = 200;
