@@ -6,8 +6,7 @@
 
         .include "machine.inc"
 
-        .text
-        .org    0
+        .section .vectors,"a"           | linked at $000000
 vectors:
         .long   STACK_TOP               | 0  initial stack pointer
         .long   game_entry              | 1  entry, jumped to by the system ROM
@@ -25,7 +24,7 @@ vectors:
         .long   game_fault
         .endr
 
-        .org    0xF0000
+        .text                           | linked at $0F0000
 game_entry:
         move.w  #0x2700,%sr
         lea     (STACK_TOP).l,%sp
@@ -56,6 +55,7 @@ main:
         move.b  %d0,(WATCHDOG).l
 2:
         bsr.w   show_inputs
+        bsr.w   place_chain
         move.b  (SOUND_CMD).l,%d1
         move.b  %d1,(V_REPLY).l
         cmp.b   #0x13,%d1
@@ -122,6 +122,57 @@ input_letters:
         .ascii  "UDLRABCD", "UDLRABCD", "1S2S", "CCV", "T"
         .even
 
+| ---------------------------------------------------------------------------
+| The full-size emblem chain (sprite slots 1-4) is placed every frame by the
+| game's own sprite chain placement at SPRITE_CHAIN, which runs as native code
+| where it has been rebuilt: it reads the object record at A4 (A5 = GAME_A5)
+| and appends two blocks to the sprite position list at A5+$38B2, the
+| horizontal words of the four sprites and their vertical words, each block a
+| VRAM address, a count and the words. The blocks go to VRAM as they are.
+|
+| The record: x = -24 (the chain's left edge at 24), y = 472 at height 0 (the
+| top at line 40), full size both ways (the routine's only path that calls no
+| other routine), 4 tiles tall, chained followers, no row offsets.
+chain_setup:
+        lea     (CHAIN_RECORD).l,%a4
+        movea.l %a4,%a0
+        move.w  #127,%d0
+1:      clr.l   (%a0)+
+        dbra    %d0,1b
+        move.w  #-24,24(%a4)                    | x
+        move.w  #472,28(%a4)                    | y
+        move.w  #0xFFFF,46(%a4)                 | full size, horizontally and vertically
+        move.w  #4,96(%a4)                      | vertical words: 4 tiles tall
+        move.w  #0x8401,114(%a4)                | horizontal words of slots 1-4
+        move.w  #0x8201,116(%a4)                | vertical words of slots 1-4
+        move.w  #4,120(%a4)                     | four sprites
+        move.b  #0x40,144(%a4)                  | followers chained to the first
+        lea     (GAME_A5).l,%a5
+        bclr    #7,0x2785(%a5)                  | vertical words with their base bits
+        clr.w   0x6838(%a5)                     | no vertical offset
+        rts
+
+place_chain:
+        movem.l %d0-%d7/%a0-%a6,-(%sp)
+        lea     (GAME_A5).l,%a5
+        lea     (CHAIN_RECORD).l,%a4
+        move.l  #CHAIN_LIST,0x38B2(%a5)
+        jsr     (SPRITE_CHAIN).l
+        addq.l  #1,(V_CHAINS).l
+        move.w  #1,(VRAM_MOD).l
+        lea     (CHAIN_LIST).l,%a0
+        movea.l 0x38B2(%a5),%a1                 | the list's end
+1:      cmpa.l  %a1,%a0
+        bhs.s   3f
+        move.w  (%a0)+,(VRAM_ADDR).l
+        move.w  (%a0)+,%d2
+        subq.w  #1,%d2
+2:      move.w  (%a0)+,(VRAM_DATA).l
+        dbra    %d2,2b
+        bra.s   1b
+3:      movem.l (%sp)+,%d0-%d7/%a0-%a6
+        rts
+
 game_vblank:
         move.w  #4,(IRQ_ACK).l
         move.b  %d0,(PAL_BANK0).l               | the picture starts in palette bank 0
@@ -149,7 +200,8 @@ game_rte:
 
 | ---------------------------------------------------------------------------
 | The picture: palettes in both banks, fix-layer text, sprites (a full-size
-| emblem chain, the same chain shrunk both ways, an arrow under the four flips,
+| emblem chain (placed by the game's sprite chain placement, see place_chain),
+| the same chain shrunk both ways, an arrow under the four flips,
 | an eight-frame animation, a small chain below) and the raster timer, which
 | switches to palette bank 1 from picture line SPLIT_LINE on every frame.
 | Tiles come from tools/gfxtool.py (numbers listed there).
@@ -175,6 +227,7 @@ video_setup:
         bsr.w   load_vram
         lea     (texts).l,%a0
         bsr.w   print_texts
+        bsr.w   chain_setup
         move.w  #0,(TIMER_HIGH).l
         move.w  #TIMER_SPLIT,(TIMER_LOW).l
         move.w  #0x0750,(VIDEO_MODE).l          | animate every 8th blank; timer from vblank, with request
@@ -295,10 +348,9 @@ vram_blocks:
         .word   0x0FFF, 0x0FFF, 0x0FFF, 0x0FFF, 0x0FFF  | 9-13
         .word   0x0FFF, 0x0FFF, 0x0FFF, 0x0FFF          | 14-17 full size
         .word   0x033F, 0x033F, 0x033F, 0x033F          | 18-21 quarter
-        | vertical words: leaders placed, followers chained (0x40)
-        .word   0x8201, 21
-        vpos    40, 4
-        .word   0x40, 0x40, 0x40
+        | vertical words: leaders placed, followers chained (0x40); slots 1-4
+        | are placed every frame by the sprite chain placement (place_chain)
+        .word   0x8205, 17
         vpos    48, 2
         .word   0x40, 0x40, 0x40
         vpos    48, 1
@@ -311,8 +363,7 @@ vram_blocks:
         vpos    196, 1
         .word   0x40, 0x40, 0x40
         | horizontal words: x << 7 (followers ignore theirs)
-        .word   0x8401, 21
-        .word   24 * 128, 0, 0, 0
+        .word   0x8405, 17
         .word   112 * 128, 0, 0, 0
         .word   168 * 128, 192 * 128, 216 * 128, 240 * 128, 272 * 128
         .word   40 * 128, 0, 0, 0

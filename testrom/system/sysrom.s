@@ -9,8 +9,7 @@
 
         .include "machine.inc"
 
-        .text
-        .org    0
+        .section .vectors,"a"           | linked at $C00000
 vectors:
         .long   STACK_TOP               | 0  initial stack pointer
         .long   sys_reset               | 1  initial program counter
@@ -25,7 +24,7 @@ vectors:
         .long   sys_rte
         .endr
 
-        .org    0x1C000
+        .text                           | linked at $C1C000
 sys_reset:
         move.w  #0x2700,%sr
         lea     (STACK_TOP).l,%sp

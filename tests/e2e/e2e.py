@@ -2,7 +2,7 @@
 """End-to-end runs of the built program on the test ROM set.
 
 usage: e2e.py CASE DUNVEL ROMDIR
-CASE: wav | record | screenshot | window | input
+CASE: wav | record | screenshot | window | input | native
 
 wav         a headless run with --wav: the header is complete and the spectrum
             holds the FM note (440 Hz), the SSG tone (880 Hz) and, while it
@@ -14,6 +14,11 @@ window      the program in a window under Xvfb (SDL's X11 driver): the window,
             grabbed with ffmpeg's x11grab, shows the --scale'd picture.
 input       an --input script reaches the game program, which shows the held
             controls on fix row 28 of the picture.
+native      the game program calls the rebuilt sprite chain placement, which
+            runs as native code: --verify checks every native block against
+            the interpreter without a mismatch, --dump-misses writes the
+            interpreted entries sorted, and the picture of a native run is
+            that of an interpreter-only (--interp) run.
 
 Exit status 0 on success, 1 on failure, 77 when a tool the case needs
 (ffmpeg, ffprobe, pngcheck, xvfb-run) is not installed.
@@ -425,8 +430,65 @@ def case_input(dunvel, roms, tmp):
         check(got == expected[n], "frame %d shows %s, expected %s" % (n, sorted(got), sorted(expected[n])))
 
 
+# --- native code -------------------------------------------------------------
+
+def case_native(dunvel, roms, tmp):
+    # The calendar clock otherwise follows the host's time, and the boot's
+    # clock read with it: a fixed time makes the runs repeat exactly.
+    env = dict(os.environ, OV_RTC="2026-01-02 03:04:05")
+    frames, shot = 300, 150
+    misses = os.path.join(tmp, "misses.txt")
+    pictures = {mode: os.path.join(tmp, mode + ".png") for mode in ("verify", "native", "interp")}
+    err = run_dunvel(dunvel, roms, ["--headless", "--frames", str(frames), "--verify", "--dump-misses", misses,
+                                    "--screenshot", "%d:%s" % (shot, pictures["verify"])], env=env)
+    print(err, end="")
+    check("[verify] MISMATCH" not in err, "the verified run reports a mismatch")
+    checked = [line for line in err.splitlines() if line.startswith("[verify] ")]
+    if check(len(checked) == 1, "verify statistics lines: %r" % checked):
+        words = checked[0].split()
+        check(words[2:4] == ["blocks", "checked,"] and int(words[1]) > 0 and words[4:] == ["0", "mismatches"],
+              "verify statistics: " + checked[0])
+    native_blocks = [line for line in err.splitlines() if line.startswith("[exec] native blocks ")]
+    if check(len(native_blocks) == 1, "exec statistics lines: %r" % native_blocks):
+        blocks = int(native_blocks[0].split()[3].rstrip(","))
+        check(blocks > 0, "no native block ran: " + native_blocks[0])
+
+    # The miss file: the entries the interpreter ran, "%06X" a line, ascending;
+    # the game program's own code is among them, the rebuilt routine's entry not.
+    lines = open(misses).read().split("\n") if os.path.exists(misses) else []
+    check(lines and lines[-1] == "", "the miss file does not end in a newline")
+    listed = lines[:-1]
+    check(all(len(a) == 6 and a == a.upper() and all(c in "0123456789ABCDEF" for c in a) for a in listed),
+          "miss file lines not in the form %06X: " + repr([a for a in listed if len(a) != 6][:5]))
+    addresses = [int(a, 16) for a in listed if len(a) == 6]
+    check(addresses == sorted(set(addresses)), "the miss file is not ascending")
+    check(0x0F0000 in addresses, "the game program's entry $0F0000 is not listed as a miss")
+    check(0x0070C8 not in addresses, "the native routine's entry $0070C8 is listed as a miss")
+    check("[exec] %d new entry points; %s now lists %d\n" % (len(addresses), misses, len(addresses)) in err,
+          "no miss file line for %d entries" % len(addresses))
+
+    err = run_dunvel(dunvel, roms, ["--headless", "--frames", str(shot + 1), "--screenshot",
+                                    "%d:%s" % (shot, pictures["native"])], env=env)
+    check("[verify]" not in err, "verify lines without --verify")
+    run_dunvel(dunvel, roms, ["--headless", "--frames", str(shot + 1), "--interp", "--screenshot",
+                              "%d:%s" % (shot, pictures["interp"])], env=env)
+    decoded = {mode: png_decode(path)[2] for mode, path in pictures.items() if os.path.exists(path)}
+    if not check(len(decoded) == 3, "screenshots missing: %r" % sorted(set(pictures) - set(decoded))):
+        return
+    check(decoded["native"] == decoded["interp"], "native and interpreter-only runs give different pictures "
+          "(%.2f per channel)" % picture_difference(decoded["native"], decoded["interp"]))
+    check(decoded["verify"] == decoded["native"], "verification changes the picture")
+    # The full-size emblem chain (four sprites of 16 pixels from x 24, 64 lines
+    # from line 40: a disc round (56, 72)) stands where the routine's position
+    # words put it: its first and its last sprite are drawn.
+    backdrop = rgb_at(decoded["native"], 319, 0)
+    for x, y in ((28, 68), (76, 68)):
+        check(any(rgb_at(decoded["native"], x + i, y + j) != backdrop for i in range(8) for j in range(8)),
+              "no emblem sprite near (%d, %d)" % (x, y))
+
+
 CASES = {"wav": case_wav, "record": case_record, "screenshot": case_screenshot, "window": case_window,
-         "window-inner": case_window_inner, "input": case_input}
+         "window-inner": case_window_inner, "input": case_input, "native": case_native}
 
 
 def main():
