@@ -149,8 +149,22 @@ struct entry_info {
     std::string name;
 };
 
-// One run from the current state: the verified call, then a plain
-// interpreter run from the same state. Returns a failure text, or "".
+// Whether the native block reached state that a second run cannot start
+// from again: the devices (bank register, I/O, video, palette) or backup RAM.
+bool touched_devices() {
+    for (size_t i = 0; i < access_log_count; i++) {
+        const uint32_t a = access_log[i].address;
+        if (a >= 0x2FFFF0 && a < 0x800000) return true;
+        if (access_log[i].is_write && a >= 0xD00000 && a < 0xE00000) return true;
+    }
+    return false;
+}
+
+uint64_t plain_runs_skipped;
+
+// One run from the current state: the verified call, then (unless the block
+// touched the devices) a plain interpreter run from the same state. Returns a
+// failure text, or "".
 std::string compare_run(native_routine routine, int64_t slice) {
     const cpu_context start = cpu_state;
     const std::vector<uint8_t> ram0(work_ram_ptr(), work_ram_ptr() + 0x10000);
@@ -163,6 +177,10 @@ std::string compare_run(native_routine routine, int64_t slice) {
     run_result native{cpu_state, cycles - 100000, native_insn_count,
                       std::vector<uint8_t>(work_ram_ptr(), work_ram_ptr() + 0x10000)};
     if (native.insns == 0) return "the routine ran no instruction";
+    if (touched_devices()) {
+        plain_runs_skipped++;
+        return "";
+    }
 
     cpu_state = start;
     std::memcpy(work_ram_ptr(), ram0.data(), ram0.size());
@@ -230,6 +248,10 @@ void differential(const char* image_dir, const entry_point* table, size_t count)
         }
     }
     EXPECT_GT(runs, 0);
+    if (plain_runs_skipped)
+        std::printf("%llu of %d runs reached the devices: checked by the verified call only\n",
+                    (unsigned long long)plain_runs_skipped, runs);
+    plain_runs_skipped = 0;
 }
 
 class Translated : public ::testing::Test {
