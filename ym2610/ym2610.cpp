@@ -236,6 +236,8 @@ inline uint32_t eg_increment(int rate, uint32_t counter) {
 
 void eg_tick(ym2610_operator& op, uint32_t counter) {
     if (op.eg_state == EG_RELEASE && op.env >= kEnvMax) return;  // fully released: nothing moves
+    const uint32_t shift = eg_shift[op.rate[op.eg_state]];
+    if (counter & ((1u << shift) - 1)) return;  // the rate updates on this tick only
     // SSG-EG: at or past half level the envelope repeats, alternates or holds.
     if ((op.ssg_eg & 8) && op.env >= 0x200 && op.eg_state != EG_ATTACK && op.eg_state != EG_RELEASE) {
         bool alternate = op.ssg_eg & 2, hold = op.ssg_eg & 1;
@@ -262,7 +264,7 @@ void eg_tick(ym2610_operator& op, uint32_t counter) {
         }
         if (op.env <= 0) {
             op.env = 0;
-            op.eg_state = EG_DECAY;
+            op.eg_state = (op.sl == 0) ? EG_SUSTAIN : EG_DECAY;
         }
         break;
     }
