@@ -56,6 +56,7 @@ main:
 2:
         bsr.w   show_inputs
         bsr.w   place_chain
+        bsr.w   sweep_chain
         move.b  (SOUND_CMD).l,%d1
         move.b  %d1,(V_REPLY).l
         cmp.b   #0x13,%d1
@@ -173,6 +174,64 @@ place_chain:
 3:      movem.l (%sp)+,%d0-%d7/%a0-%a6
         rts
 
+| A second call of the sprite chain placement every frame, on a record whose
+| fields sweep through the routine's cases (its list is not shown): six
+| sprites with row offsets of both signs, x from -256 to 255 in steps of 3
+| (sprites off screen on either side), the vertical scale the frame count's
+| low byte (full size at 255), a height that puts the chain below the ground
+| in some frames, the pixel visibility test in odd frames and vertical words
+| without base bits in every other pair of frames.
+        .equ    SWEEP_SPRITES, 6
+sweep_setup:
+        lea     (SWEEP_RECORD).l,%a4
+        movea.l %a4,%a0
+        move.w  #127,%d0
+1:      clr.l   (%a0)+
+        dbra    %d0,1b
+        move.w  #300,28(%a4)                    | y
+        move.b  #0xFF,46(%a4)                   | full size horizontally
+        move.w  #3,96(%a4)                      | vertical words: 3 tiles tall
+        move.w  #5,106(%a4)                     | horizontal offset
+        move.w  #-7,108(%a4)                    | vertical offset
+        move.w  #0x8421,114(%a4)
+        move.w  #0x8221,116(%a4)
+        move.w  #SWEEP_SPRITES,120(%a4)
+        move.l  #0x00FF02FD,224(%a4)            | row offsets 0, -1, 2, -3, 4, -5
+        move.w  #0x04FB,228(%a4)
+        rts
+
+sweep_chain:
+        movem.l %d0-%d7/%a0-%a6,-(%sp)
+        lea     (GAME_A5).l,%a5
+        lea     (SWEEP_RECORD).l,%a4
+        move.l  (V_LOOPS).l,%d0
+        move.w  %d0,%d1
+        mulu.w  #3,%d1
+        andi.w  #0x1FF,%d1
+        subi.w  #256,%d1
+        move.w  %d1,24(%a4)                     | x
+        move.b  %d0,47(%a4)                     | vertical scale
+        move.w  %d0,%d1
+        andi.w  #0x18,%d1
+        lsl.w   #4,%d1
+        move.w  %d1,32(%a4)                     | height 0 to 384
+        moveq   #0x40,%d1                       | followers chained
+        btst    #0,%d0
+        beq.s   1f
+        bset    #5,%d1                          | pixel visibility test
+1:      btst    #2,%d0
+        beq.s   2f
+        bset    #0,%d1                          | no base bits
+2:      move.b  %d1,144(%a4)
+        move.l  #SWEEP_LIST,0x38B2(%a5)
+        jsr     (SPRITE_CHAIN).l
+        move.l  0x38B2(%a5),%d1                 | two blocks of a VRAM address, a count and the words
+        subi.l  #SWEEP_LIST + 4 * (SWEEP_SPRITES + 2),%d1
+        beq.s   3f
+        addq.l  #1,(V_SWEEP_BAD).l
+3:      movem.l (%sp)+,%d0-%d7/%a0-%a6
+        rts
+
 game_vblank:
         move.w  #4,(IRQ_ACK).l
         move.b  %d0,(PAL_BANK0).l               | the picture starts in palette bank 0
@@ -228,6 +287,7 @@ video_setup:
         lea     (texts).l,%a0
         bsr.w   print_texts
         bsr.w   chain_setup
+        bsr.w   sweep_setup
         move.w  #0,(TIMER_HIGH).l
         move.w  #TIMER_SPLIT,(TIMER_LOW).l
         move.w  #0x0750,(VIDEO_MODE).l          | animate every 8th blank; timer from vblank, with request
