@@ -1,0 +1,2 @@
+        org     $C184F4
+        bsr.w   $C18500                 ; C184F4 delay chain
