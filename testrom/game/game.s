@@ -132,8 +132,9 @@ input_letters:
 | VRAM address, a count and the words. The blocks go to VRAM as they are.
 |
 | The record: x = -24 (the chain's left edge at 24), y = 472 at height 0 (the
-| top at line 40), full size both ways (the routine's only path that calls no
-| other routine), 4 tiles tall, chained followers, no row offsets.
+| top at line 40), full size both ways (so the routine does not call the
+| position scale at $002DF4, which is not rebuilt), 4 tiles tall, chained
+| followers, no row offsets.
 chain_setup:
         lea     (CHAIN_RECORD).l,%a4
         movea.l %a4,%a0
