@@ -308,8 +308,8 @@ inline int32_t operator_output(uint32_t index, int32_t att) {
 }
 
 inline int32_t run_op(ym2610_operator& op, int32_t mod, int32_t am) {
+    // Attenuations past 1023 need no clamp: they shift the exponent out.
     int32_t att = op.att_base + (am & op.am_mask);
-    if (att > kEnvMax) att = kEnvMax;
     int32_t out = operator_output(((op.phase >> 10) + static_cast<uint32_t>(mod)) & 0x3FF, att);
     op.phase = (op.phase + op.phase_step) & 0xFFFFF;
     return out;
@@ -551,10 +551,11 @@ int32_t ssg_frame(ym2610_model* m) {
             s.env_count = 0;
             ssg_env_advance(s);
         }
+        s.level_dirty = 1;
         return 0;
     }
     int32_t sum = 0;
-    int32_t current = level();
+    int32_t current = s.level_dirty ? level() : s.level_now;
     uint32_t t = 0;
     while (t < ticks) {
         uint32_t dt = ticks - t;
@@ -592,6 +593,8 @@ int32_t ssg_frame(ym2610_model* m) {
         current = next;
         t += dt;
     }
+    s.level_now = current;
+    s.level_dirty = 0;
     return m->fidelity >= YM2610_FIDELITY_MAX ? sum / static_cast<int32_t>(ticks) : current;
 }
 
@@ -757,6 +760,7 @@ void update_ssg_derived(ym2610_ssg& s) {
     s.noise_period = 4 * ((s.regs[6] & 31) ? (s.regs[6] & 31) : 1u);
     uint32_t ep = s.regs[11] | (s.regs[12] << 8);
     s.env_period = 2 * (ep ? ep : 1);
+    s.level_dirty = 1;
     s.audible = (s.use_env[0] | s.use_env[1] | s.use_env[2]) ||
                 (s.fixed_level[0] | s.fixed_level[1] | s.fixed_level[2]);
 }

@@ -78,6 +78,8 @@ struct ym2610_ssg {
     int32_t fixed_level[3];
     uint8_t use_env[3];
     uint8_t audible;       // some channel has a level
+    uint8_t level_dirty;   // level_now must be worked out afresh
+    int32_t level_now;     // output after the last internal tick
 };
 
 struct ym2610_adpcm_a_channel {
