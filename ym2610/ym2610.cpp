@@ -236,8 +236,10 @@ inline uint32_t eg_increment(int rate, uint32_t counter) {
 
 void eg_tick(ym2610_operator& op, uint32_t counter) {
     if (op.eg_state == EG_RELEASE && op.env >= kEnvMax) return;  // fully released: nothing moves
+    // Nothing moves between the ticks on which the current rate updates; the
+    // SSG-EG checks run on every tick.
     const uint32_t shift = eg_shift[op.rate[op.eg_state]];
-    if (counter & ((1u << shift) - 1)) return;  // the rate updates on this tick only
+    if ((counter & ((1u << shift) - 1)) && !(op.ssg_eg & 8)) return;
     // SSG-EG: at or past half level the envelope repeats, alternates or holds.
     if ((op.ssg_eg & 8) && op.env >= 0x200 && op.eg_state != EG_ATTACK && op.eg_state != EG_RELEASE) {
         bool alternate = op.ssg_eg & 2, hold = op.ssg_eg & 1;
