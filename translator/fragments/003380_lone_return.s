@@ -1,0 +1,3 @@
+; lone return
+        org     $003380
+        rts                            ; 003380

@@ -1,0 +1,15 @@
+; set-up of the block at A5+$616A when needed, key-repeat counts, button polling
+        org     $007B64
+        filler  2                      ; 007B64 the code starts at 007B66
+        ori.b   #3, d0                 ; 007B66
+        ori.b   #$2D, d2               ; 007B6A
+        ori.b   #1, d5                 ; 007B6E
+        bne.s   $007B80                ; 007B72
+        filler  12                     ; 007B74
+        tst.b   $616A(a5)              ; 007B80
+        bmi.s   $007B8C                ; 007B84
+        jsr     $7BE8.l                ; 007B86
+        nop                            ; 007B8C
+        move.b  #$10, $620E(a5)        ; 007B8E
+        move.b  #1, $620F(a5)          ; 007B94
+        bsr.w   $007BC6                ; 007B9A

@@ -1,0 +1,5 @@
+; sets bits of D0.b and steps the animation
+        org     $0236FC
+        filler  2                      ; 0236FC the code starts at 0236FE
+        ori.b   #$52, d0               ; 0236FE
+        jsr     $4D50.l                ; 023702

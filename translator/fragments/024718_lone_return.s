@@ -1,0 +1,3 @@
+; lone return
+        org     $024718
+        rts                            ; 024718
