@@ -1,0 +1,3 @@
+; A lone return.
+        org     $002180
+        rts                             ; 002180

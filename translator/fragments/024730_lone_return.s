@@ -1,0 +1,3 @@
+; A lone return.
+        org     $024730
+        rts                             ; 024730
