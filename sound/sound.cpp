@@ -243,6 +243,7 @@ void sound_shutdown() {}
 
 void sound_sync() {
     const int64_t target = cycles / 3;
+    if (!sound_cpu.mem_read) return;  // never reset: there is no sound processor to run
     while (sound_now < target) {
         sound_cpu.int_line = (ym_timer_status & 3) != 0;
         uint16_t old_pc = sound_cpu.pc;
