@@ -20,6 +20,6 @@
         addi.w  #16, d3                 ; 012E10
         ori.b   #2, $66EE(a5)           ; 012E14
         tst.b   $66EE(a5)               ; 012E1A
-        beq.s   $012E5C                 ; 012E1E
-        move.w  d0, -(a7)               ; 012E20
-        jsr     $000142F0.l             ; 012E22
+        beq.w   $012E5A                 ; 012E1E
+        move.w  d0, -(a7)               ; 012E22
+        bsr.w   $0142F0                 ; 012E24
