@@ -180,8 +180,10 @@ place_chain:
 | sprites with row offsets of both signs, x from -256 to 255 in steps of 3
 | (sprites off screen on either side), the vertical scale the frame count's
 | low byte (full size at 255), a height that puts the chain below the ground
-| in some frames, the pixel visibility test in odd frames and vertical words
-| without base bits in every other pair of frames.
+| in some frames, the pixel visibility test in odd frames, in every other pair
+| of frames the horizontal shrink with the widths from the table at $0070A8
+| and without the position scale (bit 3: the scale at $002DF4 is not rebuilt)
+| and in every other four frames vertical words without base bits.
         .equ    SWEEP_SPRITES, 6
 sweep_setup:
         lea     (SWEEP_RECORD).l,%a4
@@ -190,7 +192,6 @@ sweep_setup:
 1:      clr.l   (%a0)+
         dbra    %d0,1b
         move.w  #300,28(%a4)                    | y
-        move.b  #0xFF,46(%a4)                   | full size horizontally
         move.w  #3,96(%a4)                      | vertical words: 3 tiles tall
         move.w  #5,106(%a4)                     | horizontal offset
         move.w  #-7,108(%a4)                    | vertical offset
@@ -220,17 +221,22 @@ sweep_chain:
         btst    #0,%d0
         beq.s   1f
         bset    #5,%d1                          | pixel visibility test
-1:      btst    #2,%d0
+1:      move.b  #0xFF,46(%a4)                   | full size
+        btst    #1,%d0
         beq.s   2f
+        move.b  #0x80,46(%a4)                   | half width,
+        bset    #3,%d1                          | positions not scaled
+2:      btst    #2,%d0
+        beq.s   3f
         bset    #0,%d1                          | no base bits
-2:      move.b  %d1,144(%a4)
+3:      move.b  %d1,144(%a4)
         move.l  #SWEEP_LIST,0x38B2(%a5)
         jsr     (SPRITE_CHAIN).l
         move.l  0x38B2(%a5),%d1                 | two blocks of a VRAM address, a count and the words
         subi.l  #SWEEP_LIST + 4 * (SWEEP_SPRITES + 2),%d1
-        beq.s   3f
+        beq.s   4f
         addq.l  #1,(V_SWEEP_BAD).l
-3:      movem.l (%sp)+,%d0-%d7/%a0-%a6
+4:      movem.l (%sp)+,%d0-%d7/%a0-%a6
         rts
 
 game_vblank:
