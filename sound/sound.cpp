@@ -40,29 +40,86 @@ int64_t trace_last_frame = -1;
 
 // ---- memory map ----
 
+namespace {
+
+// The program ROM the processor sees: the system's (128 KB) or the game's.
+// Returns false when there is none (or it is empty): the bus floats.
+bool current_rom(const uint8_t** rom, uint64_t* size, uint32_t* mask) {
+    if (sound_rom_system) {
+        *rom = system_sound_rom;
+        *size = kSystemSoundRomSize;
+        *mask = uint32_t(kSystemSoundRomSize - 1);
+    } else {
+        *rom = game_sound_rom;
+        *size = game_sound_rom_size;
+        *mask = uint32_t(*size - 1) & 0x3FFFF;
+    }
+    return *rom && *size != 0;
+}
+
+// ROM offset of an address below 0xF800, before the reduction modulo the size.
+uint32_t rom_offset(uint16_t address, uint32_t mask) {
+    if (address < 0x8000) return address;
+    if (address < 0xC000) return (mask & sound_banks[3]) + (address & 0x3FFFu);
+    if (address < 0xE000) return (mask & sound_banks[2]) + (address & 0x1FFFu);
+    if (address < 0xF000) return (mask & sound_banks[1]) + (address & 0x0FFFu);
+    return (mask & sound_banks[0]) + (address & 0x07FFu);
+}
+
+// The processor's fast memory path mirrors this map: the RAM pages read and
+// write sound_ram, a ROM page reads the ROM directly when its 1 KB lie in one
+// piece of the ROM (not across the wrap of an odd-sized one), and every other
+// page, ROM writes included, goes through the callbacks. The pages follow the
+// ROM choice and the banks; `mapped` remembers what they were built from.
+struct page_map_key {
+    const uint8_t* rom;
+    uint64_t size;
+    int system;
+    uint32_t banks[4];
+    bool operator==(const page_map_key&) const = default;
+};
+page_map_key mapped{};
+
+page_map_key map_key() {
+    page_map_key k{};
+    k.rom = sound_rom_system ? system_sound_rom : game_sound_rom;
+    k.size = sound_rom_system ? kSystemSoundRomSize : game_sound_rom_size;
+    k.system = sound_rom_system;
+    for (int w = 0; w < 4; w++) k.banks[w] = sound_banks[w];
+    return k;
+}
+
+void map_pages() {
+    mapped = map_key();
+    const uint8_t* rom;
+    uint64_t size;
+    uint32_t mask;
+    const bool have_rom = current_rom(&rom, &size, &mask);
+    constexpr int kRamPage = 0xF800 / kZ80PageSize;
+    for (int k = 0; k < kRamPage; k++) {
+        sound_cpu.read_pages[k] = nullptr;
+        sound_cpu.write_pages[k] = nullptr;
+        if (!have_rom) continue;
+        uint64_t start = rom_offset(uint16_t(k * kZ80PageSize), mask) % size;
+        if (start + kZ80PageSize <= size) sound_cpu.read_pages[k] = rom + start;
+    }
+    for (int k = kRamPage; k < kZ80Pages; k++) {
+        uint8_t* page = sound_ram + (k - kRamPage) * kZ80PageSize;
+        sound_cpu.read_pages[k] = page;
+        sound_cpu.write_pages[k] = page;
+    }
+}
+
+}  // namespace
+
 uint8_t z80_mem_read(void*, uint16_t address) {
     if (address >= 0xF800) return sound_ram[address & 0x07FF];
     const uint8_t* rom;
     uint64_t size;
     uint32_t mask;
-    if (sound_rom_system) {
-        rom = system_sound_rom;
-        size = kSystemSoundRomSize;
-        mask = uint32_t(kSystemSoundRomSize - 1);
-    } else {
-        rom = game_sound_rom;
-        size = game_sound_rom_size;
-        mask = uint32_t(size - 1) & 0x3FFFF;
-    }
     // No ROM (or an empty one): the bus floats.
-    if (!rom || size == 0) return 0xFF;
-    uint32_t offset;
-    if (address < 0x8000) offset = address;
-    else if (address < 0xC000) offset = (mask & sound_banks[3]) + (address & 0x3FFFu);
-    else if (address < 0xE000) offset = (mask & sound_banks[2]) + (address & 0x1FFFu);
-    else if (address < 0xF000) offset = (mask & sound_banks[1]) + (address & 0x0FFFu);
-    else offset = (mask & sound_banks[0]) + (address & 0x07FFu);
-    return rom[offset % size];
+    if (!current_rom(&rom, &size, &mask)) return 0xFF;
+    return rom[rom_offset(address, mask) % size];
 }
 
 void z80_mem_write(void*, uint16_t address, uint8_t value) {
@@ -81,6 +138,7 @@ void select_bank(z80_state* state, uint8_t port) {
     uint8_t opcode = z80_mem_read(nullptr, uint16_t(state->pc - 2));
     uint8_t high = opcode == 0xDB ? state->a : state->b;
     sound_banks[k] = uint32_t(high) * sound_bank_sizes[k];
+    map_pages();
 }
 
 void nmi_control(uint8_t port) {
@@ -99,7 +157,25 @@ void nmi_control(uint8_t port) {
 
 }  // namespace
 
+namespace {
+
+// While sound_sync runs the processor, sound_now follows the step in progress
+// (the time at which it began), and every port access ends the run after its
+// step so that the catch-up can look at the chip's timers and flags again.
+bool in_run = false;
+int64_t run_now = 0;     // sound_now at the start of the run
+uint64_t run_start = 0;  // the processor's T-state count at the start of the run
+
+void port_access(z80_state* state) {
+    if (!in_run) return;
+    sound_now = run_now + int64_t(state->step_t_states - run_start);
+    state->run_stop = 1;
+}
+
+}  // namespace
+
 uint8_t z80_port_in(z80_state* state, uint8_t port) {
+    port_access(state);
     switch (port & 0x0F) {
     case 0x0:
         cmd_pending = 0;
@@ -126,7 +202,8 @@ uint8_t z80_port_in(z80_state* state, uint8_t port) {
     }
 }
 
-void z80_port_out(z80_state*, uint8_t port, uint8_t value) {
+void z80_port_out(z80_state* state, uint8_t port, uint8_t value) {
+    port_access(state);
     switch (port & 0x0F) {
     case 0x0: sound_cmd = 0; break;
     case 0x4: case 0x5: case 0x6: case 0x7: ym_port_write(port & 0x0F, value); break;
@@ -196,6 +273,7 @@ void sound_reset() {
     sound_banks[1] = 0xE000;
     sound_banks[2] = 0xC000;
     sound_banks[3] = 0x8000;
+    map_pages();
     sound_now = cycles / 3;
     ym_reset();
     samples_generated = sound_now / kZ80ClocksPerFrame;
@@ -243,15 +321,25 @@ void sound_shutdown() {}
 
 void sound_sync() {
     const int64_t target = cycles / 3;
-    if (!sound_cpu.mem_read) return;  // never reset: there is no sound processor to run
+    if (!(map_key() == mapped)) map_pages();  // the ROM or a bank was changed from outside
     while (sound_now < target) {
         sound_cpu.int_line = (ym_timer_status & 3) != 0;
-        uint16_t old_pc = sound_cpu.pc;
-        uint64_t before = sound_cpu.t_states;
-        z80_step(&sound_cpu);
-        if (sound_cpu.pc == 0x0038 && old_pc != 0x0038) irq_entries += 1;
-        else if (sound_cpu.pc == 0x0066 && old_pc != 0x0066) nmi_entries += 1;
-        sound_now += int64_t(sound_cpu.t_states - before);
+        // Run up to the target or the next timer expiry, whichever is first:
+        // until then nothing but the processor's own port accesses (which end
+        // the run) can change the timers, their flags or the interrupt line.
+        int64_t until = target;
+        if (timer_a_next < until) until = timer_a_next;
+        if (timer_b_next < until) until = timer_b_next;
+        run_now = sound_now;
+        run_start = sound_cpu.t_states;
+        in_run = true;
+        uint64_t spent = z80_execute(&sound_cpu, until > sound_now ? uint64_t(until - sound_now) : 0);
+        in_run = false;
+        // A run ends after any step that reaches an entry point, so only its
+        // last step can have entered one.
+        if (sound_cpu.pc == 0x0038 && sound_cpu.step_pc != 0x0038) irq_entries += 1;
+        else if (sound_cpu.pc == 0x0066 && sound_cpu.step_pc != 0x0066) nmi_entries += 1;
+        sound_now = run_now + int64_t(spent);
         ym_timers_update();
     }
 }

@@ -2,8 +2,12 @@
 // (unprefixed, CB, ED, DD/FD with DD CB/FD CB).
 #include "sound/z80.h"
 
+#include <array>
 #include <cstdio>
 #include <cstring>
+#include <utility>
+
+#define Z80_INLINE __attribute__((always_inline)) inline
 
 namespace {
 
@@ -102,50 +106,58 @@ constexpr tables make_tables() {
 
 constexpr tables T = make_tables();
 
-inline uint8_t getf(const z80_state* s) {
+Z80_INLINE uint8_t getf(const z80_state* __restrict s) {
     uint8_t raw;
     std::memcpy(&raw, &s->flags, 1);
     return T.rev[raw];
 }
-inline void setf(z80_state* s, uint8_t f) {
+Z80_INLINE void setf(z80_state* __restrict s, uint8_t f) {
     uint8_t raw = T.rev[f];
     std::memcpy(&s->flags, &raw, 1);
 }
 
-inline uint8_t rd(z80_state* s, uint16_t a) { return s->mem_read(s->context, a); }
-inline void wr(z80_state* s, uint16_t a, uint8_t v) { s->mem_write(s->context, a, v); }
-inline uint8_t fetch8(z80_state* s) { return rd(s, s->pc++); }
-inline uint16_t fetch16(z80_state* s) {
+Z80_INLINE uint8_t rd(z80_state* __restrict s, uint16_t a) {
+    const uint8_t* page = s->read_pages[a >> kZ80PageShift];
+    if (__builtin_expect(page != nullptr, 1)) return page[a & (kZ80PageSize - 1)];
+    return s->mem_read(s->context, a);
+}
+Z80_INLINE void wr(z80_state* __restrict s, uint16_t a, uint8_t v) {
+    uint8_t* page = s->write_pages[a >> kZ80PageShift];
+    if (__builtin_expect(page != nullptr, 1)) page[a & (kZ80PageSize - 1)] = v;
+    else s->mem_write(s->context, a, v);
+}
+Z80_INLINE uint8_t fetch8(z80_state* __restrict s) { return rd(s, s->pc++); }
+Z80_INLINE uint16_t fetch16(z80_state* __restrict s) {
     uint8_t lo = rd(s, s->pc++);
     uint8_t hi = rd(s, s->pc++);
     return uint16_t(lo | (hi << 8));
 }
-inline uint16_t rd16(z80_state* s, uint16_t a) { return uint16_t(rd(s, a) | (rd(s, uint16_t(a + 1)) << 8)); }
-inline void wr16(z80_state* s, uint16_t a, uint16_t v) {
+Z80_INLINE uint16_t rd16(z80_state* __restrict s, uint16_t a) { return uint16_t(rd(s, a) | (rd(s, uint16_t(a + 1)) << 8)); }
+Z80_INLINE void wr16(z80_state* __restrict s, uint16_t a, uint16_t v) {
     wr(s, a, uint8_t(v));
     wr(s, uint16_t(a + 1), uint8_t(v >> 8));
 }
-inline void push16(z80_state* s, uint16_t v) {
+Z80_INLINE void push16(z80_state* __restrict s, uint16_t v) {
     s->sp = uint16_t(s->sp - 2);
     wr(s, s->sp, uint8_t(v));
     wr(s, uint16_t(s->sp + 1), uint8_t(v >> 8));
 }
-inline uint16_t pop16(z80_state* s) {
+Z80_INLINE uint16_t pop16(z80_state* __restrict s) {
     uint16_t v = rd16(s, s->sp);
     s->sp = uint16_t(s->sp + 2);
     return v;
 }
-inline void inc_r(z80_state* s) { s->r = uint8_t((s->r & 0x80) | ((s->r + 1) & 0x7F)); }
+Z80_INLINE void inc_r(z80_state* __restrict s) { s->r = uint8_t((s->r & 0x80) | ((s->r + 1) & 0x7F)); }
 
-inline uint16_t bc(const z80_state* s) { return uint16_t(s->b << 8 | s->c); }
-inline uint16_t de(const z80_state* s) { return uint16_t(s->d << 8 | s->e); }
-inline uint16_t hl(const z80_state* s) { return uint16_t(s->h << 8 | s->l); }
-inline void set_bc(z80_state* s, uint16_t v) { s->b = uint8_t(v >> 8); s->c = uint8_t(v); }
-inline void set_de(z80_state* s, uint16_t v) { s->d = uint8_t(v >> 8); s->e = uint8_t(v); }
-inline void set_hl(z80_state* s, uint16_t v) { s->h = uint8_t(v >> 8); s->l = uint8_t(v); }
+Z80_INLINE uint16_t bc(const z80_state* __restrict s) { return uint16_t(s->b << 8 | s->c); }
+Z80_INLINE uint16_t de(const z80_state* __restrict s) { return uint16_t(s->d << 8 | s->e); }
+Z80_INLINE uint16_t hl(const z80_state* __restrict s) { return uint16_t(s->h << 8 | s->l); }
+Z80_INLINE void set_bc(z80_state* __restrict s, uint16_t v) { s->b = uint8_t(v >> 8); s->c = uint8_t(v); }
+Z80_INLINE void set_de(z80_state* __restrict s, uint16_t v) { s->d = uint8_t(v >> 8); s->e = uint8_t(v); }
+Z80_INLINE void set_hl(z80_state* __restrict s, uint16_t v) { s->h = uint8_t(v >> 8); s->l = uint8_t(v); }
 
 // rr by bits 4-5: BC, DE, HL, SP.
-inline uint16_t get_rr(const z80_state* s, int p) {
+Z80_INLINE uint16_t get_rr(const z80_state* __restrict s, int p) {
     switch (p) {
     case 0: return bc(s);
     case 1: return de(s);
@@ -153,7 +165,7 @@ inline uint16_t get_rr(const z80_state* s, int p) {
     default: return s->sp;
     }
 }
-inline void set_rr(z80_state* s, int p, uint16_t v) {
+Z80_INLINE void set_rr(z80_state* __restrict s, int p, uint16_t v) {
     switch (p) {
     case 0: set_bc(s, v); break;
     case 1: set_de(s, v); break;
@@ -163,7 +175,7 @@ inline void set_rr(z80_state* s, int p, uint16_t v) {
 }
 
 // 8-bit registers by code (B, C, D, E, H, L, -, A); code 6 is handled by callers.
-inline uint8_t& reg8(z80_state* s, int code) {
+Z80_INLINE uint8_t& reg8(z80_state* __restrict s, int code) {
     switch (code) {
     case 0: return s->b;
     case 1: return s->c;
@@ -177,33 +189,33 @@ inline uint8_t& reg8(z80_state* s, int code) {
 
 // ---- ALU ----
 
-inline void alu_add(z80_state* s, uint8_t v, int carry) {
+Z80_INLINE void alu_add(z80_state* __restrict s, uint8_t v, int carry) {
     unsigned a = s->a;
     unsigned sum = a + v + unsigned(carry);
     uint8_t r = uint8_t(sum);
     setf(s, uint8_t(T.sz53[r] | ((a ^ v ^ sum) & FH) | (((a ^ sum) & (v ^ sum) & 0x80) >> 5) | ((sum >> 8) & FC)));
     s->a = r;
 }
-inline uint8_t sub_flags(unsigned a, unsigned v, unsigned diff) {
+Z80_INLINE uint8_t sub_flags(unsigned a, unsigned v, unsigned diff) {
     uint8_t r = uint8_t(diff);
     return uint8_t(T.sz53[r] | ((a ^ v ^ diff) & FH) | (((a ^ v) & (a ^ diff) & 0x80) >> 5) | FN | ((diff >> 8) & FC));
 }
-inline void alu_sub(z80_state* s, uint8_t v, int borrow) {
+Z80_INLINE void alu_sub(z80_state* __restrict s, uint8_t v, int borrow) {
     unsigned a = s->a;
     unsigned diff = a - v - unsigned(borrow);
     setf(s, sub_flags(a, v, diff));
     s->a = uint8_t(diff);
 }
-inline void alu_cp(z80_state* s, uint8_t v) {
+Z80_INLINE void alu_cp(z80_state* __restrict s, uint8_t v) {
     unsigned a = s->a;
     unsigned diff = a - v;
     setf(s, uint8_t((sub_flags(a, v, diff) & ~(FX | FY)) | (v & (FX | FY))));
 }
-inline void alu_and(z80_state* s, uint8_t v) { s->a &= v; setf(s, uint8_t(T.sz53p[s->a] | FH)); }
-inline void alu_xor(z80_state* s, uint8_t v) { s->a ^= v; setf(s, T.sz53p[s->a]); }
-inline void alu_or(z80_state* s, uint8_t v) { s->a |= v; setf(s, T.sz53p[s->a]); }
+Z80_INLINE void alu_and(z80_state* __restrict s, uint8_t v) { s->a &= v; setf(s, uint8_t(T.sz53p[s->a] | FH)); }
+Z80_INLINE void alu_xor(z80_state* __restrict s, uint8_t v) { s->a ^= v; setf(s, T.sz53p[s->a]); }
+Z80_INLINE void alu_or(z80_state* __restrict s, uint8_t v) { s->a |= v; setf(s, T.sz53p[s->a]); }
 
-inline void alu_op(z80_state* s, int y, uint8_t v) {
+Z80_INLINE void alu_op(z80_state* __restrict s, int y, uint8_t v) {
     switch (y) {
     case 0: alu_add(s, v, 0); break;
     case 1: alu_add(s, v, s->flags.c); break;
@@ -216,25 +228,25 @@ inline void alu_op(z80_state* s, int y, uint8_t v) {
     }
 }
 
-inline uint8_t inc8(z80_state* s, uint8_t v) {
+Z80_INLINE uint8_t inc8(z80_state* __restrict s, uint8_t v) {
     uint8_t r = uint8_t(v + 1);
     setf(s, uint8_t((getf(s) & FC) | T.sz53[r] | ((r & 0x0F) == 0 ? FH : 0) | (v == 0x7F ? FPV : 0)));
     return r;
 }
-inline uint8_t dec8(z80_state* s, uint8_t v) {
+Z80_INLINE uint8_t dec8(z80_state* __restrict s, uint8_t v) {
     uint8_t r = uint8_t(v - 1);
     setf(s, uint8_t((getf(s) & FC) | FN | T.sz53[r] | ((v & 0x0F) == 0 ? FH : 0) | (v == 0x80 ? FPV : 0)));
     return r;
 }
 
-inline uint16_t add16(z80_state* s, uint16_t a, uint16_t v) {
+Z80_INLINE uint16_t add16(z80_state* __restrict s, uint16_t a, uint16_t v) {
     unsigned sum = unsigned(a) + v;
     s->memptr = uint16_t(a + 1);
     setf(s, uint8_t((getf(s) & (FS | FZ | FPV)) | ((sum >> 8) & (FX | FY)) | (((a ^ v ^ sum) >> 8) & FH) |
                     ((sum >> 16) & FC)));
     return uint16_t(sum);
 }
-inline void adc16(z80_state* s, uint16_t v) {
+Z80_INLINE void adc16(z80_state* __restrict s, uint16_t v) {
     unsigned a = hl(s);
     unsigned sum = a + v + s->flags.c;
     s->memptr = uint16_t(a + 1);
@@ -243,7 +255,7 @@ inline void adc16(z80_state* s, uint16_t v) {
                     (((~(a ^ v)) & (a ^ sum) & 0x8000) >> 13) | ((sum >> 16) & FC)));
     set_hl(s, r);
 }
-inline void sbc16(z80_state* s, uint16_t v) {
+Z80_INLINE void sbc16(z80_state* __restrict s, uint16_t v) {
     unsigned a = hl(s);
     unsigned diff = a - v - s->flags.c;
     s->memptr = uint16_t(a + 1);
@@ -254,7 +266,7 @@ inline void sbc16(z80_state* s, uint16_t v) {
 }
 
 // CB rotate/shift y on v, with flags.
-inline uint8_t rot(z80_state* s, int y, uint8_t v) {
+Z80_INLINE uint8_t rot(z80_state* __restrict s, int y, uint8_t v) {
     uint8_t r, c;
     switch (y) {
     case 0: c = v >> 7; r = uint8_t(v << 1 | c); break;                    // RLC
@@ -271,12 +283,12 @@ inline uint8_t rot(z80_state* s, int y, uint8_t v) {
 }
 
 // BIT y: xy supplies the X and Y bits.
-inline void bit_test(z80_state* s, int y, uint8_t v, uint8_t xy) {
+Z80_INLINE void bit_test(z80_state* __restrict s, int y, uint8_t v, uint8_t xy) {
     uint8_t t = uint8_t(v & (1 << y));
     setf(s, uint8_t((getf(s) & FC) | FH | (t & FS) | (t == 0 ? (FZ | FPV) : 0) | (xy & (FX | FY))));
 }
 
-inline bool cond(const z80_state* s, int y) {
+Z80_INLINE bool cond(const z80_state* __restrict s, int y) {
     switch (y) {
     case 0: return !s->flags.z;
     case 1: return s->flags.z;
@@ -292,7 +304,7 @@ inline bool cond(const z80_state* s, int y) {
 // Compile-time forms of the register, condition and ALU selectors, for the
 // hot opcode blocks.
 template <int C>
-inline uint8_t& R(z80_state* s) {
+Z80_INLINE uint8_t& R(z80_state* __restrict s) {
     if constexpr (C == 0) return s->b;
     else if constexpr (C == 1) return s->c;
     else if constexpr (C == 2) return s->d;
@@ -303,7 +315,7 @@ inline uint8_t& R(z80_state* s) {
 }
 
 template <int Y>
-inline bool cond_t(const z80_state* s) {
+Z80_INLINE bool cond_t(const z80_state* __restrict s) {
     if constexpr (Y == 0) return !s->flags.z;
     else if constexpr (Y == 1) return s->flags.z;
     else if constexpr (Y == 2) return !s->flags.c;
@@ -315,7 +327,7 @@ inline bool cond_t(const z80_state* s) {
 }
 
 template <int Y>
-inline void alu_t(z80_state* s, uint8_t v) {
+Z80_INLINE void alu_t(z80_state* __restrict s, uint8_t v) {
     if constexpr (Y == 0) alu_add(s, v, 0);
     else if constexpr (Y == 1) alu_add(s, v, s->flags.c);
     else if constexpr (Y == 2) alu_sub(s, v, 0);
@@ -327,19 +339,19 @@ inline void alu_t(z80_state* s, uint8_t v) {
 }
 
 template <int Y, int Z>
-inline void ld_r_r(z80_state* s) {
+Z80_INLINE void ld_r_r(z80_state* __restrict s) {
     if constexpr (Z == 6) R<Y>(s) = rd(s, hl(s));
     else if constexpr (Y == 6) wr(s, hl(s), R<Z>(s));
     else R<Y>(s) = R<Z>(s);
 }
 
 template <int Y, int Z>
-inline void alu_r(z80_state* s) {
+Z80_INLINE void alu_r(z80_state* __restrict s) {
     if constexpr (Z == 6) alu_t<Y>(s, rd(s, hl(s)));
     else alu_t<Y>(s, R<Z>(s));
 }
 
-void daa(z80_state* s) {
+void daa(z80_state* __restrict s) {
     uint8_t a = s->a;
     uint8_t corr = 0;
     int carry = s->flags.c;
@@ -361,11 +373,8 @@ void daa(z80_state* s) {
     setf(s, uint8_t(T.sz53p[a] | (h ? FH : 0) | (s->flags.n ? FN : 0) | (carry ? FC : 0)));
 }
 
-void exec_dd_cb(z80_state* s, uint16_t index) {
-    int8_t d = int8_t(fetch8(s));
-    uint16_t ea = uint16_t(index + d);
-    s->memptr = ea;
-    uint8_t op = fetch8(s);
+// DD CB d op / FD CB d op after the displacement and the final byte.
+Z80_INLINE void dd_cb_body(z80_state* __restrict s, uint8_t op, uint16_t ea) {
     int x = op >> 6, y = (op >> 3) & 7, z = op & 7;
     uint8_t v = rd(s, ea);
     if (x == 1) {
@@ -382,13 +391,31 @@ void exec_dd_cb(z80_state* s, uint16_t index) {
     if (z != 6) reg8(s, z) = r;
 }
 
+// Each table below holds one handler per opcode, the opcode fixed at compile
+// time so that its register, condition and operation selectors fold away.
+template <int OP>
+void dd_cb_fixed(z80_state* __restrict s, uint16_t ea) { dd_cb_body(s, uint8_t(OP), ea); }
+template <size_t... I>
+constexpr std::array<void (*)(z80_state*, uint16_t), 256> make_dd_cb_table(std::index_sequence<I...>) {
+    return {&dd_cb_fixed<int(I)>...};
+}
+constexpr auto kDdCb = make_dd_cb_table(std::make_index_sequence<256>());
+
+void exec_dd_cb(z80_state* __restrict s, uint16_t index) {
+    int8_t d = int8_t(fetch8(s));
+    uint16_t ea = uint16_t(index + d);
+    s->memptr = ea;
+    uint8_t op = fetch8(s);
+    kDdCb[op](s, ea);
+}
+
 // 8-bit operand of the index map: H and L become the index halves.
-inline uint8_t idx_reg(z80_state* s, int code, uint16_t idx) {
+Z80_INLINE uint8_t idx_reg(z80_state* __restrict s, int code, uint16_t idx) {
     if (code == 4) return uint8_t(idx >> 8);
     if (code == 5) return uint8_t(idx);
     return reg8(s, code);
 }
-inline void set_idx_reg(z80_state* s, int code, uint16_t* idx, uint8_t v) {
+Z80_INLINE void set_idx_reg(z80_state* __restrict s, int code, uint16_t* idx, uint8_t v) {
     if (code == 4) *idx = uint16_t((*idx & 0x00FF) | (v << 8));
     else if (code == 5) *idx = uint16_t((*idx & 0xFF00) | v);
     else reg8(s, code) = v;
@@ -399,23 +426,23 @@ inline void set_idx_reg(z80_state* s, int code, uint16_t* idx, uint8_t v) {
 uint8_t z80_get_f(const z80_state* state) { return getf(state); }
 void z80_set_f(z80_state* state, uint8_t f) { setf(state, f); }
 
-void z80_init(z80_state* s) {
+void z80_init(z80_state* __restrict s) {
     std::memset(s, 0, sizeof *s);
     s->sp = 0xFFFF;
     s->a = 0xFF;
     setf(s, 0xFF);
 }
 
-uint16_t z80_fetch16(z80_state* s) { return fetch16(s); }
+uint16_t z80_fetch16(z80_state* __restrict s) { return fetch16(s); }
 
-void z80_request_nmi(z80_state* s) { s->nmi_pending = 1; }
+void z80_request_nmi(z80_state* __restrict s) { s->nmi_pending = 1; }
 
-void z80_request_irq(z80_state* s, uint8_t data) {
+void z80_request_irq(z80_state* __restrict s, uint8_t data) {
     s->int_line = 1;
     s->int_vector = data;
 }
 
-void z80_dump_registers(z80_state* s) {
+void z80_dump_registers(z80_state* __restrict s) {
     std::printf("PC: %04X, AF: %04X, BC: %04X, DE: %04X, HL: %04X, SP: %04X, IX: %04X, IY: %04X, I: %02X, R: %02X",
                 s->pc, (s->a << 8) | getf(s), bc(s), de(s), hl(s), s->sp, s->ix, s->iy, s->i, s->r);
     std::printf("\t(%02X %02X %02X %02X), cyc: %lu\n", rd(s, s->pc), rd(s, uint16_t(s->pc + 1)),
@@ -424,10 +451,11 @@ void z80_dump_registers(z80_state* s) {
 
 namespace {
 
-void exec_cb(z80_state* s, uint8_t op);
-void exec_index(z80_state* s, uint8_t op, uint16_t* index);
+Z80_INLINE void exec_cb(z80_state* __restrict s, uint8_t op);
+template <bool IY>
+Z80_INLINE void exec_index(z80_state* __restrict s, uint8_t op);
 
-__attribute__((always_inline)) inline void exec_main(z80_state* s, uint8_t op) {
+__attribute__((always_inline)) inline void exec_main(z80_state* __restrict s, uint8_t op) {
     s->t_states += T.base_t[op];
     inc_r(s);
     switch (op) {
@@ -615,8 +643,8 @@ __attribute__((always_inline)) inline void exec_main(z80_state* s, uint8_t op) {
         t = s->l; s->l = s->alt_l; s->alt_l = t;
         break;
     }
-    case 0xDD: exec_index(s, fetch8(s), &s->ix); break;
-    case 0xFD: exec_index(s, fetch8(s), &s->iy); break;
+    case 0xDD: exec_index<false>(s, fetch8(s)); break;
+    case 0xFD: exec_index<true>(s, fetch8(s)); break;
     case 0xED: z80_exec_ed(s, fetch8(s)); break;
     case 0xE3: {                                                    // EX (SP),HL
         uint16_t v = rd16(s, s->sp);
@@ -769,12 +797,10 @@ __attribute__((always_inline)) inline void exec_main(z80_state* s, uint8_t op) {
 
 }  // namespace
 
-void z80_exec_opcode(z80_state* s, uint8_t op) { exec_main(s, op); }
+void z80_exec_opcode(z80_state* __restrict s, uint8_t op) { exec_main(s, op); }
 
 namespace {
-inline void exec_cb(z80_state* s, uint8_t op) {
-    s->t_states += 8;
-    inc_r(s);
+Z80_INLINE void cb_body(z80_state* __restrict s, uint8_t op) {
     int x = op >> 6, y = (op >> 3) & 7, z = op & 7;
     if (z == 6) {
         uint16_t a = hl(s);
@@ -797,11 +823,24 @@ inline void exec_cb(z80_state* s, uint8_t op) {
     default: r = uint8_t(r | (1 << y)); break;
     }
 }
+template <int OP>
+void cb_fixed(z80_state* __restrict s) { cb_body(s, uint8_t(OP)); }
+template <size_t... I>
+constexpr std::array<void (*)(z80_state*), 256> make_cb_table(std::index_sequence<I...>) {
+    return {&cb_fixed<int(I)>...};
+}
+constexpr auto kCb = make_cb_table(std::make_index_sequence<256>());
+
+Z80_INLINE void exec_cb(z80_state* __restrict s, uint8_t op) {
+    s->t_states += 8;
+    inc_r(s);
+    kCb[op](s);
+}
 }  // namespace
 
-void z80_exec_cb(z80_state* s, uint8_t op) { exec_cb(s, op); }
+void z80_exec_cb(z80_state* __restrict s, uint8_t op) { exec_cb(s, op); }
 
-void z80_ind_step(z80_state* s) {
+void z80_ind_step(z80_state* __restrict s) {
     uint8_t v = s->port_read(s, s->c);
     wr(s, hl(s), v);
     set_hl(s, uint16_t(hl(s) - 1));
@@ -810,7 +849,7 @@ void z80_ind_step(z80_state* s) {
     s->memptr = uint16_t(bc(s) - 2);
 }
 
-void z80_outd_step(z80_state* s) {
+void z80_outd_step(z80_state* __restrict s) {
     uint8_t v = rd(s, hl(s));
     s->port_write(s, s->c, v);
     set_hl(s, uint16_t(hl(s) - 1));
@@ -821,7 +860,7 @@ void z80_outd_step(z80_state* s) {
 
 namespace {
 
-void ini_step(z80_state* s) {
+void ini_step(z80_state* __restrict s) {
     uint8_t v = s->port_read(s, s->c);
     wr(s, hl(s), v);
     set_hl(s, uint16_t(hl(s) + 1));
@@ -830,7 +869,7 @@ void ini_step(z80_state* s) {
     s->memptr = uint16_t(bc(s) + 1);
 }
 
-void outi_step(z80_state* s) {
+void outi_step(z80_state* __restrict s) {
     uint8_t v = rd(s, hl(s));
     s->port_write(s, s->c, v);
     set_hl(s, uint16_t(hl(s) + 1));
@@ -840,7 +879,7 @@ void outi_step(z80_state* s) {
 }
 
 // LDI (dir 1) or LDD (dir -1).
-void ld_block(z80_state* s, int dir) {
+void ld_block(z80_state* __restrict s, int dir) {
     uint8_t v = rd(s, hl(s));
     wr(s, de(s), v);
     set_hl(s, uint16_t(hl(s) + dir));
@@ -853,7 +892,7 @@ void ld_block(z80_state* s, int dir) {
 }
 
 // CPI (dir 1) or CPD (dir -1).
-void cp_block(z80_state* s, int dir) {
+void cp_block(z80_state* __restrict s, int dir) {
     uint8_t v = rd(s, hl(s));
     unsigned a = s->a;
     unsigned d = a - v;
@@ -868,14 +907,14 @@ void cp_block(z80_state* s, int dir) {
     s->memptr = uint16_t(s->memptr + dir);
 }
 
-inline void repeat(z80_state* s) {
+inline void repeat(z80_state* __restrict s) {
     s->pc = uint16_t(s->pc - 2);
     s->t_states += 5;
 }
 
 }  // namespace
 
-void z80_exec_ed(z80_state* s, uint8_t op) {
+void z80_exec_ed(z80_state* __restrict s, uint8_t op) {
     s->t_states += T.ed_t[op];
     inc_r(s);
     if (!T.ed_known[op]) {
@@ -997,7 +1036,8 @@ void z80_exec_ed(z80_state* s, uint8_t op) {
 }
 
 namespace {
-inline void exec_index(z80_state* s, uint8_t op, uint16_t* index) {
+template <bool IY>
+Z80_INLINE void index_body(z80_state* __restrict s, uint8_t op) {
     uint8_t cost = T.idx_t[op];
     if (cost == 0 && op != 0xCB) {
         // Not an index form: the prefix costs 4 and the opcode runs as unprefixed.
@@ -1009,7 +1049,7 @@ inline void exec_index(z80_state* s, uint8_t op, uint16_t* index) {
     }
     s->t_states += cost;
     inc_r(s);
-    uint16_t& ix = *index;
+    uint16_t& ix = IY ? s->iy : s->ix;
     switch (op) {
     case 0x09: case 0x19: case 0x29: case 0x39: {
         int p = op >> 4;
@@ -1066,7 +1106,7 @@ inline void exec_index(z80_state* s, uint8_t op, uint16_t* index) {
             s->memptr = ea;
             wr(s, ea, reg8(s, z));
         } else {
-            set_idx_reg(s, y, index, idx_reg(s, z, ix));
+            set_idx_reg(s, y, &ix, idx_reg(s, z, ix));
         }
         return;
     }
@@ -1082,21 +1122,33 @@ inline void exec_index(z80_state* s, uint8_t op, uint16_t* index) {
     }
     alu_op(s, (op >> 3) & 7, v);
 }
+template <bool IY, int OP>
+void index_fixed(z80_state* __restrict s) { index_body<IY>(s, uint8_t(OP)); }
+template <bool IY, size_t... I>
+constexpr std::array<void (*)(z80_state*), 256> make_index_table(std::index_sequence<I...>) {
+    return {&index_fixed<IY, int(I)>...};
+}
+constexpr auto kIndexIx = make_index_table<false>(std::make_index_sequence<256>());
+constexpr auto kIndexIy = make_index_table<true>(std::make_index_sequence<256>());
+
+template <bool IY>
+Z80_INLINE void exec_index(z80_state* __restrict s, uint8_t op) { (IY ? kIndexIy : kIndexIx)[op](s); }
 }  // namespace
 
-void z80_exec_index(z80_state* s, uint8_t op, uint16_t* index) { exec_index(s, op, index); }
+void z80_exec_index(z80_state* __restrict s, uint8_t op, uint16_t* index) {
+    if (index == &s->iy) exec_index<true>(s, op);
+    else exec_index<false>(s, op);
+}
 
-void z80_step(z80_state* s) {
-    if (s->halted) {
-        z80_exec_opcode(s, 0x00);
-    } else {
-        uint8_t op = rd(s, s->pc);
-        s->pc++;
-        exec_main(s, op);
-    }
+namespace {
+
+// After an instruction: the EI delay, then an NMI, then a maskable interrupt.
+// Returns true when an interrupt or NMI was accepted (or a maskable one
+// consumed in an unsupported mode).
+Z80_INLINE bool after_step(z80_state* __restrict s) {
     if (s->ei_delay) {
         if (--s->ei_delay == 0) s->iff1 = s->iff2 = 1;
-        return;
+        return false;
     }
     if (s->nmi_pending) {
         s->iff1 = 0;
@@ -1106,7 +1158,7 @@ void z80_step(z80_state* s) {
         s->t_states += 11;
         push16(s, s->pc);
         s->pc = s->memptr = 0x0066;
-        return;
+        return true;
     }
     if (s->int_line && s->iff1) {
         s->iff1 = s->iff2 = 0;
@@ -1136,5 +1188,41 @@ void z80_step(z80_state* s) {
             std::fprintf(stderr, "unsupported interrupt mode %d\n", s->im);
             break;
         }
+        return true;
     }
+    return false;
+}
+
+// One instruction (a NOP without a fetch while halted).
+__attribute__((always_inline)) inline void exec_next(z80_state* __restrict s) {
+    s->step_t_states = s->t_states;
+    s->step_pc = s->pc;
+    s->steps++;
+    if (__builtin_expect(s->halted, 0)) {
+        exec_main(s, 0x00);
+    } else {
+        uint8_t op = rd(s, s->pc);
+        s->pc++;
+        exec_main(s, op);
+    }
+}
+
+}  // namespace
+
+void z80_step(z80_state* __restrict s) {
+    exec_next(s);
+    after_step(s);
+}
+
+uint64_t z80_execute(z80_state* __restrict s, uint64_t t_states) {
+    const uint64_t start = s->t_states;
+    const uint64_t end = t_states > ~start ? ~uint64_t(0) : start + t_states;
+    s->run_stop = 0;
+    do {
+        exec_next(s);
+        if (__builtin_expect(s->ei_delay | s->nmi_pending | s->int_line, 0) && after_step(s)) break;
+        if (__builtin_expect(s->run_stop, 0)) break;
+        if (__builtin_expect(s->pc == 0x0038 || s->pc == 0x0066, 0)) break;
+    } while (s->t_states < end);
+    return s->t_states - start;
 }

@@ -6,6 +6,11 @@
 
 struct z80_state;
 
+// The optional page tables of the fast memory path: 64 pages of 1 KB.
+constexpr int kZ80PageShift = 10;
+constexpr int kZ80PageSize = 1 << kZ80PageShift;
+constexpr int kZ80Pages = 65536 / kZ80PageSize;
+
 typedef uint8_t (*z80_mem_read_fn)(void* context, uint16_t address);
 typedef void (*z80_mem_write_fn)(void* context, uint16_t address, uint8_t value);
 // Port callbacks see only the low 8 bits of the port address; a handler that
@@ -36,10 +41,38 @@ struct z80_state {
     uint8_t im;
     uint8_t int_vector;
     uint8_t iff1 : 1, iff2 : 1, halted : 1, int_line : 1, nmi_pending : 1;
+
+    // Optional fast memory path, filled by the owner after z80_init (which
+    // clears it). Address a lies in page a >> 10 (1 KB pages); a non-null
+    // read_pages[k] means that a read of page k returns read_pages[k][a & (kZ80PageSize - 1)]
+    // without calling mem_read, and a non-null write_pages[k] that a write
+    // stores there without calling mem_write. A null page goes through the
+    // callback, so with every page null the callbacks see every access. The
+    // owner keeps the pages in step with its memory map (bank switches).
+    const uint8_t* read_pages[kZ80Pages];
+    uint8_t* write_pages[kZ80Pages];
+    // Steps taken since z80_init (instructions, halted steps included).
+    uint64_t steps;
+    // Kept up to date by z80_step and z80_execute for the callbacks: the
+    // T-state count and PC at the start of the step in progress.
+    uint64_t step_t_states;
+    uint16_t step_pc;
+    // A callback sets this to end z80_execute after the step in progress.
+    uint8_t run_stop;
 };
+
 
 void z80_init(z80_state* state);
 void z80_step(z80_state* state);
+// Steps the processor (each step exactly as z80_step) until it has spent at
+// least `t_states` T-states, and returns the T-states spent. The run ends
+// early, after the step in progress, when a callback sets `run_stop`, when an
+// NMI or a maskable interrupt has been accepted, and when a step leaves PC at
+// one of the interrupt entry points 0x0038 or 0x0066; so an owner whose
+// interrupt line follows a device, or who counts entries, can look between
+// runs. `run_stop` is cleared at the start of every run. A budget of 0 still
+// runs one step.
+uint64_t z80_execute(z80_state* state, uint64_t t_states);
 void z80_request_nmi(z80_state* state);
 void z80_request_irq(z80_state* state, uint8_t data);
 uint16_t z80_fetch16(z80_state* state);

@@ -317,6 +317,162 @@ TEST_F(SoundSystem, TimerAInterruptsAtItsPeriod) {
     EXPECT_EQ(irq_entries - irqs, counted);
 }
 
+// ---- the processor's fast memory path and run loop ----
+
+// Every byte a page serves is the byte the read callback gives, after resets,
+// ROM switches and bank changes made by the program or from outside; only the
+// RAM has write pages; and an odd-sized ROM leaves the pages across its end to
+// the callback.
+TEST_F(SoundSystem, PagesMirrorTheMemoryMap) {
+    auto mapped_bytes = [](const char* what) {
+        uint32_t mapped = 0;
+        for (uint32_t a = 0; a < 0x10000; a++) {
+            const uint8_t* page = sound_cpu.read_pages[a >> kZ80PageShift];
+            if (!page) continue;
+            mapped++;
+            if (page[a & (kZ80PageSize - 1)] != z80_mem_read(nullptr, uint16_t(a))) {
+                ADD_FAILURE() << what << ": address " << a;
+                break;
+            }
+        }
+        for (int k = 0; k < kZ80Pages; k++)
+            EXPECT_EQ(sound_cpu.write_pages[k] != nullptr, k >= 0xF800 / kZ80PageSize) << what << ": page " << k;
+        return mapped;
+    };
+    EXPECT_EQ(mapped_bytes("system ROM"), 0x10000u);
+    run_game_program({0x3E, 0x03, 0xDB, 0x0B, 0x76});  // LD A,3; IN A,(0x0B): window 3 := bank 3; HALT
+    EXPECT_EQ(mapped_bytes("game ROM"), 0x10000u);
+    advance(300);
+    EXPECT_EQ(sound_banks[3], 0xC000u);
+    EXPECT_EQ(mapped_bytes("bank switched by the program"), 0x10000u);
+    sound_banks[0] = 0x7800;
+    sound_banks[2] = 0xFF * 0x2000u;
+    advance(3);  // the next catch-up notices a change made from outside
+    EXPECT_EQ(mapped_bytes("banks set from outside"), 0x10000u);
+
+    std::vector<uint8_t> odd(0x12345);
+    for (uint32_t i = 0; i < odd.size(); i++) odd[i] = pattern(i + 3);
+    ASSERT_EQ(sound_init_sized(odd.data(), odd.size(), system.data(), system.size(), nullptr, nullptr, 0), 0);
+    sound_select_rom(0);
+    EXPECT_EQ(mapped_bytes("odd-sized ROM"), 0x10000u);
+    sound_banks[3] = 0x10000;  // window 3 runs over the end of the ROM at 0x12345
+    advance(3);
+    EXPECT_EQ(mapped_bytes("odd-sized ROM, window across its end"), 0x10000u - kZ80PageSize);
+
+    // Writes through a RAM page land in the RAM.
+    sound_cpu.write_pages[0xFC00 / kZ80PageSize][0x10] = 0x42;
+    EXPECT_EQ(sound_ram[0x410], 0x42);
+}
+
+// The catch-up before the processor ran in runs: one step at a time, the
+// interrupt line re-read from the timer flags before every step, the timers
+// brought up to date after it, and every access through the callbacks.
+void reference_sync() {
+    const int64_t target = cycles / 3;
+    while (sound_now < target) {
+        for (int k = 0; k < kZ80Pages; k++) {
+            sound_cpu.read_pages[k] = nullptr;
+            sound_cpu.write_pages[k] = nullptr;
+        }
+        sound_cpu.int_line = (ym_timer_status & 3) != 0;
+        uint16_t old_pc = sound_cpu.pc;
+        uint64_t before = sound_cpu.t_states;
+        z80_step(&sound_cpu);
+        if (sound_cpu.pc == 0x0038 && old_pc != 0x0038) irq_entries += 1;
+        else if (sound_cpu.pc == 0x0066 && old_pc != 0x0066) nmi_entries += 1;
+        sound_now += int64_t(sound_cpu.t_states - before);
+        ym_timers_update();
+    }
+}
+
+struct sync_snapshot {
+    int64_t now;
+    uint64_t t_states;
+    uint16_t pc;
+    int64_t irqs, nmis;
+    uint8_t reply;
+    int64_t generated;
+    uint64_t pulled;
+    uint32_t checksum;
+    bool operator==(const sync_snapshot&) const = default;
+};
+
+void PrintTo(const sync_snapshot& s, std::ostream* os) {
+    *os << "now " << s.now << " t " << s.t_states << " pc " << s.pc << " irqs " << s.irqs << " nmis " << s.nmis
+        << " reply " << int(s.reply) << " generated " << s.generated << " pulled " << s.pulled;
+}
+
+TEST_F(SoundSystem, RunsMatchStepByStepCatchUp) {
+    const std::vector<uint8_t> irq_handler = {
+        0xF5, 0xE5,                          // 0038 PUSH AF; PUSH HL
+        0x3E, 0x27, 0xD3, 0x04,              //      reg 27 :=
+        0x3E, 0x15, 0xD3, 0x05,              //      15: keep timer A, reset its flag
+        0x21, 0x00, 0xF8, 0x34,              //      INC (0xF800)
+        0xE1, 0xF1, 0xFB, 0xED, 0x4D,        //      POP HL; POP AF; EI; RETI
+    };
+    const std::vector<uint8_t> nmi_handler = {
+        0xF5, 0xDB, 0x00,                    // 0066 PUSH AF; IN A,(0): the command
+        0x32, 0x10, 0xF8, 0xD3, 0x0C,        //      LD (0xF810),A; OUT (0x0C),A: echoed
+        0xF1, 0xED, 0x45,                    //      POP AF; RETN
+    };
+    const std::vector<uint8_t> main_loop = {
+        0x21, 0x01, 0xF8, 0x34, 0x7E,        // 0100 INC (0xF801); A := it
+        0xE6, 0x03, 0xDB, 0x0B,              //      window 3 := bank A AND 3
+        0x3A, 0x23, 0x81,                    //      LD A,(0x8123) from the window
+        0x21, 0x20, 0xF8, 0x86, 0x77,        //      (0xF820) += A
+        0x3A, 0x01, 0xF8, 0xE6, 0x3F,        //      every 64th pass:
+        0x20, 0x01, 0xFF,                    //      RST 0x38, an entry by instruction
+        0x3A, 0x01, 0xF8, 0xE6, 0x0F,        //      every 16th pass:
+        0xFE, 0x05, 0x20, 0x01, 0x76,        //      HALT until the timer
+        0x06, 0x20, 0x10, 0xFE,              //      LD B,0x20; DJNZ $
+        0xC3, 0x00, 0x01,                    //      JP 0x0100
+    };
+    const std::vector<uint8_t> start_up = {
+        0x31, 0xF0, 0xFF, 0xED, 0x56,                    // LD SP,0xFFF0; IM 1
+        0x3E, 0x24, 0xD3, 0x04, 0x3E, 0xF0, 0xD3, 0x05,  // timer A period 4608 clocks
+        0x3E, 0x25, 0xD3, 0x04, 0x3E, 0x00, 0xD3, 0x05,
+        0x3E, 0x27, 0xD3, 0x04, 0x3E, 0x05, 0xD3, 0x05,  // load timer A, flag A on
+        0xD3, 0x08, 0xFB,                                // command NMI on; EI
+        0xC3, 0x00, 0x01,                                // JP 0x0100
+    };
+    auto scenario = [&](bool reference, std::vector<uint8_t>& ram) {
+        std::vector<sync_snapshot> trace;
+        start();
+        std::memcpy(game.data() + 0x38, irq_handler.data(), irq_handler.size());
+        std::memcpy(game.data() + 0x66, nmi_handler.data(), nmi_handler.size());
+        std::memcpy(game.data() + 0x100, main_loop.data(), main_loop.size());
+        run_game_program(start_up);
+        const int64_t irqs = irq_entries, nmis = nmi_entries;
+        std::vector<sample_frame> out(4096);
+        const int64_t steps[] = {1, 7, 35, 1000, 3001, 40000, kFrame / 3, 12345};
+        for (int round = 0; round < 48; round++) {
+            cycles += steps[round % 8];
+            if (reference) reference_sync();  // so that the calls below find nothing to run
+            if (round % 3 == 0) sound_write_command(uint8_t(0x40 + round));
+            uint8_t reply = sound_read_reply();
+            uint64_t n = sound_pull_samples(out.data(), out.size());
+            uint32_t sum = 0;
+            for (uint64_t k = 0; k < n; k++) sum = sum * 31 + uint16_t(out[k].left) * 7 + uint16_t(out[k].right);
+            trace.push_back({sound_now, sound_cpu.t_states, sound_cpu.pc, irq_entries - irqs, nmi_entries - nmis,
+                             reply, samples_generated, n, sum});
+        }
+        ram.assign(sound_ram, sound_ram + sizeof sound_ram);
+        return trace;
+    };
+    std::vector<uint8_t> ram_runs, ram_steps;
+    std::vector<sync_snapshot> runs = scenario(false, ram_runs);
+    std::vector<sync_snapshot> steps = scenario(true, ram_steps);
+    ASSERT_EQ(runs.size(), steps.size());
+    for (size_t k = 0; k < runs.size(); k++) ASSERT_EQ(runs[k], steps[k]) << "round " << k;
+    EXPECT_EQ(ram_runs, ram_steps);
+    // The scenario did what it is for: timer interrupts and entries by RST,
+    // command NMIs with their echo, and many passes with bank switches.
+    EXPECT_GT(runs.back().irqs, 20);
+    EXPECT_GT(runs.back().nmis, 10);
+    EXPECT_EQ(runs.back().reply, 0x40 + 45);
+    EXPECT_GT(runs.back().t_states, 100000u);
+}
+
 // ---- bad ROM images ----
 
 TEST_F(SoundSystem, ShortSystemRomIsPaddedNotOverread) {

@@ -250,4 +250,102 @@ TEST(Z80Cpm, SelfTestProgram) {
     EXPECT_EQ(m.console, "Z80 self-test: 13BA 4223 8D 6B Dunvel 02\r\n");
 }
 
+// ---- runs of many steps and the page tables ----
+
+struct counting_machine {
+    machine m;
+    int reads = 0, writes = 0, port_writes = 0;
+    uint64_t port_step_t_states = 0;
+    uint16_t port_step_pc = 0;
+};
+counting_machine cm;
+
+uint8_t counted_read(void*, uint16_t a) {
+    cm.reads++;
+    return cm.m.ram[a];
+}
+void counted_write(void*, uint16_t a, uint8_t v) {
+    cm.writes++;
+    cm.m.ram[a] = v;
+}
+void stopping_port_write(z80_state* s, uint8_t, uint8_t) {
+    cm.port_writes++;
+    cm.port_step_t_states = s->step_t_states;
+    cm.port_step_pc = s->step_pc;
+    s->run_stop = 1;
+}
+
+void boot_counted(std::vector<uint8_t> program) {
+    boot(cm.m, program);
+    cm.m.cpu.mem_read = counted_read;
+    cm.m.cpu.mem_write = counted_write;
+    cm.m.cpu.port_write = stopping_port_write;
+    cm.m.cpu.sp = 0x8000;
+    cm.reads = cm.writes = cm.port_writes = 0;
+}
+
+TEST(Z80Run, SpendsAtLeastItsBudget) {
+    boot_counted({});  // NOPs
+    z80_state& c = cm.m.cpu;
+    EXPECT_EQ(z80_execute(&c, 10), 12u);  // three NOPs
+    EXPECT_EQ(c.pc, 3);
+    EXPECT_EQ(z80_execute(&c, 0), 4u);  // a run takes at least one step
+    EXPECT_EQ(c.steps, 4u);
+    EXPECT_EQ(c.step_pc, 3);
+    EXPECT_EQ(c.step_t_states, 12u);
+}
+
+TEST(Z80Run, EndsWhereTheOwnerMustLook) {
+    // An accepted interrupt (IM 2, vector to 0x1234): EI, NOP, acceptance.
+    boot_counted({0xFB, 0x00, 0x00, 0x00});
+    z80_state& c = cm.m.cpu;
+    c.im = 2;
+    c.i = 0x40;
+    c.int_vector = 0x10;
+    cm.m.ram[0x4010] = 0x34;
+    cm.m.ram[0x4011] = 0x12;
+    c.int_line = 1;
+    EXPECT_EQ(z80_execute(&c, 1000), 4u + 4u + 19u);
+    EXPECT_EQ(c.pc, 0x1234);
+
+    // A callback asks: the run ends after the OUT's step, which the callback
+    // saw starting at PC 1 and T-state 4.
+    boot_counted({0x00, 0xD3, 0x07, 0x00, 0x00});
+    EXPECT_EQ(z80_execute(&c, 1000), 4u + 11u);
+    EXPECT_EQ(c.pc, 3);
+    EXPECT_EQ(cm.port_writes, 1);
+    EXPECT_EQ(cm.port_step_pc, 1);
+    EXPECT_EQ(cm.port_step_t_states, 4u);
+    EXPECT_EQ(z80_execute(&c, 8), 8u);  // the next run clears the request
+
+    // A step that arrives at an interrupt entry point, here by a jump.
+    for (uint16_t entry : {uint16_t(0x0038), uint16_t(0x0066)}) {
+        boot_counted({0x00, 0xC3, uint8_t(entry), 0x00});
+        EXPECT_EQ(z80_execute(&c, 1000), 4u + 10u) << entry;
+        EXPECT_EQ(c.pc, entry);
+        EXPECT_EQ(c.step_pc, 1);
+    }
+}
+
+TEST(Z80Run, PagesServeAccessesWithoutTheCallbacks) {
+    // LD A,(0x0400); LD (0x0800),A; LD (0x0C00),A; LD A,(0x0C01); HALT
+    boot_counted({0x3A, 0x00, 0x04, 0x32, 0x00, 0x08, 0x32, 0x00, 0x0C, 0x3A, 0x01, 0x0C, 0x76});
+    z80_state& c = cm.m.cpu;
+    cm.m.ram[0x0400] = 0x5A;
+    cm.m.ram[0x0C01] = 0x77;
+    static uint8_t shadow[kZ80PageSize];
+    std::memcpy(shadow, cm.m.ram + 0x0400, sizeof shadow);
+    shadow[0] = 0xA5;  // page 1 reads from elsewhere
+    c.read_pages[0] = cm.m.ram;
+    c.read_pages[1] = shadow;
+    c.write_pages[2] = cm.m.ram + 0x0800;
+    for (int k = 0; k < 5; k++) z80_step(&c);
+    EXPECT_EQ(cm.reads, 1);   // LD A,(0x0C01) on a page without a pointer
+    EXPECT_EQ(cm.writes, 1);  // LD (0x0C00),A likewise
+    EXPECT_EQ(cm.m.ram[0x0800], 0xA5);
+    EXPECT_EQ(cm.m.ram[0x0C00], 0xA5);
+    EXPECT_EQ(c.a, 0x77);
+    EXPECT_TRUE(c.halted);
+}
+
 }  // namespace

@@ -1,6 +1,9 @@
 // Runs the Z80 single-step vectors (gzip-compressed JSON lines, one file per
 // opcode) through the core and reports the pass rate per prefix group.
-// Usage: z80_vectors <vector directory> [-v]
+// Usage: z80_vectors <vector directory> [-v] [--paged]
+// With --paged each vector runs through z80_execute with part of the memory
+// behind the page tables and part behind the callbacks, the split changing
+// from vector to vector.
 #include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -319,7 +322,13 @@ struct tally {
 
 int main(int argc, char** argv) {
     const char* dir = argc > 1 ? argv[1] : ".";
-    bool verbose = argc > 2 && std::strcmp(argv[2], "-v") == 0;
+    bool verbose = false, paged = false;
+    for (int k = 2; k < argc; k++) {
+        if (std::strcmp(argv[k], "-v") == 0) verbose = true;
+        else if (std::strcmp(argv[k], "--paged") == 0) paged = true;
+    }
+    static const uint8_t zero[sizeof H.ram] = {};
+    unsigned long vector_number = 0;
     std::vector<std::string> files;
     if (DIR* d = opendir(dir)) {
         while (dirent* e = readdir(d)) {
@@ -371,7 +380,17 @@ int main(int argc, char** argv) {
                     H.expected.push_back({uint8_t(e.items[0].number), uint8_t(e.items[1].number),
                                           e.items[2].text.empty() ? '?' : e.items[2].text[0]});
             load_state(&s, *init);
-            z80_step(&s);
+            if (paged) {
+                vector_number++;
+                for (int k = 0; k < kZ80Pages; k++) {
+                    uint8_t* page = H.ram + k * kZ80PageSize;
+                    if ((k + vector_number) % 3 != 0) s.read_pages[k] = page;
+                    if ((k + vector_number) % 2 != 0) s.write_pages[k] = page;
+                }
+                z80_execute(&s, 0);  // exactly one step
+            } else {
+                z80_step(&s);
+            }
             std::string why;
             mask m = deviations(f, fin->num("pc") == init->num("pc"));
             bool ok = check(&s, *fin, v.num("tstates"), m, why);
@@ -390,6 +409,23 @@ int main(int argc, char** argv) {
             if (const json* ram = init->get("ram"))
                 for (auto& e : ram->items) H.ram[uint16_t(e.items[0].number)] = 0;
             for (uint16_t a : H.written) H.ram[a] = 0;
+            if (paged) {
+                // Writes through the pages bypass the record of written
+                // addresses: any byte left over is a stray write.
+                if (const json* ram = fin->get("ram"))
+                    for (auto& e : ram->items) H.ram[uint16_t(e.items[0].number)] = 0;
+                if (std::memcmp(H.ram, zero, sizeof H.ram) != 0) {
+                    if (ok) {
+                        g.passed--;
+                        failed_files[f]++;
+                    }
+                    if (verbose || shown < 20) {
+                        std::printf("FAIL %s: stray write through a page\n", f.c_str());
+                        shown++;
+                    }
+                    std::memset(H.ram, 0, sizeof H.ram);
+                }
+            }
         }
         std::free(line);
         pclose(in);
