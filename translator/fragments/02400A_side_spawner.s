@@ -18,11 +18,11 @@ slot:
         moveq   #2, d7                  ; 02402E
 count_ok:
         cmp.b   d7, d5                  ; 024030
-        beq.w   $0240B0                 ; 024032
+        beq.w   $0240BC                 ; 024032 slot skipped
         bcc.s   above                   ; 024036
         moveq   #-1, d4                 ; 024038
 above:
-        move.l  d7, -(a7)               ; 02403A
-        move.w  #$9000, d0              ; 02403C priority
-        lea     $0240C2.l, a0           ; 024040 handler
+        .word   $48E7, $0100            ; 02403A movem.l d7,-(a7)
+        move.w  #$9000, d0              ; 02403E priority
+        lea     $0240C2(pc), a0         ; 024042 handler
         jsr     $2BB8.w                 ; 024046 task allocation

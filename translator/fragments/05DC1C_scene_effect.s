@@ -20,4 +20,4 @@
         add.l   d0, 24(a4)              ; 05DC6C
         cmpi.w  #$FF38, 24(a4)          ; 05DC70 -200
         bge.w   $05DDEE                 ; 05DC76
-        jmp     $002C2C.l               ; 05DC7A task free
+        jmp     $2C2C.w                 ; 05DC7A task free
