@@ -2,8 +2,8 @@
         org     $007B64
         filler  2                      ; 007B64 the code starts at 007B66
         ori.b   #3, d0                 ; 007B66
-        ori.b   #$2D, d2               ; 007B6A
-        ori.b   #1, d5                 ; 007B6E
+        .word   $0002,$082D            ; 007B6A ori.b #$2D,d2 (immediate word: the opcode of the bit test at $007B6C)
+        .word   $0005,$8001            ; 007B6E ori.b #$01,d5 (immediate word: the bit test's displacement)
         bne.s   $007B80                ; 007B72
         filler  12                     ; 007B74
         tst.b   $616A(a5)              ; 007B80

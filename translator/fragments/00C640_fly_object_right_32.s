@@ -1,6 +1,6 @@
 ; fly-in object from the right, 32 or 38.4 pixels per frame
         org     $00C640
-        ori.b   #7, -72(a0,d4.l)       ; 00C640
+        .word   $0030,$7007,$4EB8      ; 00C640 ori.b #$07,-72(a0,d4.l) (words of the quick move and the call at $00C642)
         move.w  sr, $7007(a4)          ; 00C646
         bsr.w   $00E1C0                ; 00C64A
         bsr.w   $006D82                ; 00C64E
