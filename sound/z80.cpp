@@ -3,6 +3,8 @@
 #include "sound/z80.h"
 
 #include <array>
+#include <bit>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <utility>
@@ -1194,6 +1196,31 @@ Z80_INLINE bool after_step(z80_state* __restrict s) {
 }
 
 // One instruction (a NOP without a fetch while halted).
+// The byte that holds iff1, iff2, halted, int_line and nmi_pending, read
+// whole so that the run loop tests "an NMI or an interrupt request" at once;
+// the mask is found by setting the two bits in a probe record, and if that
+// byte does not hold them both the run loop tests the fields one by one.
+Z80_INLINE uint8_t flip_flop_byte(const z80_state* __restrict s) {
+    uint8_t bits;
+    std::memcpy(&bits, reinterpret_cast<const uint8_t*>(s) + offsetof(z80_state, int_vector) + 1, 1);
+    return bits;
+}
+uint8_t request_bit(bool int_line) {
+    z80_state probe;
+    std::memset(&probe, 0, sizeof probe);
+    if (int_line) probe.int_line = 1;
+    else probe.nmi_pending = 1;
+    return flip_flop_byte(&probe);
+}
+const uint8_t kIntLineBit = request_bit(true), kNmiBit = request_bit(false);
+const bool kRequestByte = kIntLineBit != 0 && kNmiBit != 0 && !(kIntLineBit & kNmiBit);
+const uint8_t kRequestBits = uint8_t(kIntLineBit | kNmiBit);
+
+Z80_INLINE bool requests(const z80_state* __restrict s) {
+    if (kRequestByte) return (s->ei_delay | (flip_flop_byte(s) & kRequestBits)) != 0;
+    return (s->ei_delay | s->nmi_pending | s->int_line) != 0;
+}
+
 __attribute__((always_inline)) inline void exec_next(z80_state* __restrict s) {
     s->step_t_states = s->t_states;
     s->step_pc = s->pc;
@@ -1220,9 +1247,9 @@ uint64_t z80_execute(z80_state* __restrict s, uint64_t t_states) {
     s->run_stop = 0;
     do {
         exec_next(s);
-        if (__builtin_expect(s->ei_delay | s->nmi_pending | s->int_line, 0) && after_step(s)) break;
+        if (__builtin_expect(requests(s), 0) && after_step(s)) break;
         if (__builtin_expect(s->run_stop, 0)) break;
-        if (__builtin_expect(s->pc == 0x0038 || s->pc == 0x0066, 0)) break;
+        if (__builtin_expect(uint16_t(s->pc - 0x0038) <= 0x0066 - 0x0038, 0) && (s->pc == 0x0038 || s->pc == 0x0066)) break;
     } while (s->t_states < end);
     return s->t_states - start;
 }
