@@ -1,8 +1,8 @@
-; Debug frame: entered on the page table's two longs (read as ORI.B), then a
-; side label and four rows of the row table through the cell-address and
-; string writers.
+; Debug frame: entered on the page table's two longs ($000134B0, $000135D6,
+; read as two ORI.B into D1), then a side label and four rows of the row table
+; through the cell-address and string writers.
         org     $0134A8
-        .word   $0001, $00F6            ; 0134A8 ori.b #$F6,d1
+        .word   $0001, $34B0            ; 0134A8 ori.b #$B0,d1
         .word   $0001, $35D6            ; 0134AC ori.b #$D6,d1
         move.w  (a1), d4                ; 0134B0 column
         move.w  2(a1), d5               ; 0134B2
