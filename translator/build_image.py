@@ -161,6 +161,9 @@ def assemble(path, tools, work):
     with open(stem + '.gas.s', 'w') as f:
         f.write(src)
     run([tools['as'], '-m68000', '--register-prefix-optional', '-o', stem + '.o', stem + '.gas.s'])
+    # The assembler aligns .text to 4 bytes; the linker would then pad a fragment
+    # that starts at an address of the form 4n + 2 with a NOP and shift its code.
+    run([tools['objcopy'], '--set-section-alignment', '.text=2', stem + '.o'])
     run([tools['ld'], '-Ttext=0x%X' % origin, '-e', '0x%X' % origin, '-o', stem + '.elf', stem + '.o'])
     run([tools['objcopy'], '-O', 'binary', '-j', '.text', stem + '.elf', stem + '.bin'])
     with open(stem + '.bin', 'rb') as f:
