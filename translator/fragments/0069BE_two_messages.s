@@ -5,9 +5,9 @@
         move.b  #$FF, $6054(a5)         ; 0069BE attribute from the text
         lea     $06CA40.l, a0           ; 0069C4
         jsr     $64B8.w                 ; 0069CA
-        lea     $06CA80.l, a0           ; 0069CE
-        tst.b   $2840(a5)               ; 0069D4
-        nop                             ; 0069D8
+        nop                             ; 0069CE
+        lea     $06CA80.l, a0           ; 0069D0
+        tst.b   $2840(a5)               ; 0069D6
         beq.s   print                   ; 0069DA
         lea     $06CAB6.l, a0           ; 0069DC
         nop                             ; 0069E2
