@@ -1,0 +1,3 @@
+; jump to the sprite strip output
+        org     $00DC84
+        jmp     $6E4C.w                 ; 00DC84
