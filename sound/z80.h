@@ -43,12 +43,14 @@ struct z80_state {
     uint8_t iff1 : 1, iff2 : 1, halted : 1, int_line : 1, nmi_pending : 1;
 
     // Optional fast memory path, filled by the owner after z80_init (which
-    // clears it). Address a lies in page a >> 10 (1 KB pages); a non-null
-    // read_pages[k] means that a read of page k returns read_pages[k][a & (kZ80PageSize - 1)]
-    // without calling mem_read, and a non-null write_pages[k] that a write
-    // stores there without calling mem_write. A null page goes through the
-    // callback, so with every page null the callbacks see every access. The
-    // owner keeps the pages in step with its memory map (bank switches).
+    // clears it). Address a lies in page k = a >> kZ80PageShift; a non-null
+    // read_pages[k] means that a read of a returns
+    // read_pages[k][a & (kZ80PageSize - 1)] without calling mem_read, and a
+    // non-null write_pages[k] that a write stores there without calling
+    // mem_write. A null page goes through the callback, so with every page
+    // null the callbacks see every access. The owner keeps the pages in step
+    // with its memory map (bank switches); a page never points into the
+    // record itself.
     const uint8_t* read_pages[kZ80Pages];
     uint8_t* write_pages[kZ80Pages];
     // Steps taken since z80_init (instructions, halted steps included).
@@ -60,7 +62,6 @@ struct z80_state {
     // A callback sets this to end z80_execute after the step in progress.
     uint8_t run_stop;
 };
-
 
 void z80_init(z80_state* state);
 void z80_step(z80_state* state);
