@@ -2,10 +2,10 @@
         org     $01F65C
         beq.s   $01F5E2                ; 01F65C
         move.b  $2836(a5), $6786(a5)   ; 01F65E
-        lea     4(a6), a1              ; 01F664
-        moveq   #0, d0                 ; 01F668
-        add.w   d0, d0                 ; 01F66A
-        lea     $6788(a5), a2          ; 01F66C
+        lea     $6788(a5), a2          ; 01F664
+        lea     4(a6), a1              ; 01F668
+        moveq   #0, d0                 ; 01F66C
+        add.w   d0, d0                 ; 01F66E
         abcd    -(a2), -(a1)           ; 01F670
         abcd    -(a2), -(a1)           ; 01F672
         abcd    -(a2), -(a1)           ; 01F674
