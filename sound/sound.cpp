@@ -321,6 +321,7 @@ void sound_shutdown() {}
 
 void sound_sync() {
     const int64_t target = cycles / 3;
+    if (!sound_cpu.mem_read) return;  // never reset: there is no sound processor to run
     if (!(map_key() == mapped)) map_pages();  // the ROM or a bank was changed from outside
     while (sound_now < target) {
         sound_cpu.int_line = (ym_timer_status & 3) != 0;
