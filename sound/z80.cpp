@@ -24,6 +24,7 @@ struct tables {
     uint8_t ed_t[256];   // T-states of ED opcodes
     uint8_t idx_t[256];  // T-states of DD/FD opcodes (0 = prefix plus unprefixed opcode)
     uint8_t ed_known[256];
+    uint8_t next_r[256];  // R after one more fetch: bit 7 kept, the low 7 bits counting
 };
 
 constexpr tables make_tables() {
@@ -39,6 +40,7 @@ constexpr tables make_tables() {
         int ones = 0;
         for (int b = 0; b < 8; b++) ones += (v >> b) & 1;
         t.sz53p[v] = uint8_t(f | ((ones & 1) ? 0 : FPV));
+        t.next_r[v] = uint8_t((v & 0x80) | ((v + 1) & 0x7F));
     }
     const uint8_t base[256] = {
         4, 10, 7, 6, 4, 4, 7, 4, 4, 11, 7, 6, 4, 4, 7, 4,
@@ -121,12 +123,28 @@ Z80_INLINE void setf(z80_state* __restrict s, uint8_t f) {
 Z80_INLINE uint8_t rd(z80_state* __restrict s, uint16_t a) {
     const uint8_t* page = s->read_pages[a >> kZ80PageShift];
     if (__builtin_expect(page != nullptr, 1)) return page[a & (kZ80PageSize - 1)];
-    return s->mem_read(s->context, a);
+    uint8_t v = s->mem_read(s->context, a);
+    s->run_check = 1;
+    return v;
 }
 Z80_INLINE void wr(z80_state* __restrict s, uint16_t a, uint8_t v) {
     uint8_t* page = s->write_pages[a >> kZ80PageShift];
     if (__builtin_expect(page != nullptr, 1)) page[a & (kZ80PageSize - 1)] = v;
-    else s->mem_write(s->context, a, v);
+    else {
+        s->mem_write(s->context, a, v);
+        s->run_check = 1;
+    }
+}
+// Port accesses; like the memory callbacks above they may change the
+// interrupt requests or ask the run to end.
+Z80_INLINE uint8_t port_in(z80_state* __restrict s, uint8_t port) {
+    uint8_t v = s->port_read(s, port);
+    s->run_check = 1;
+    return v;
+}
+Z80_INLINE void port_out(z80_state* __restrict s, uint8_t port, uint8_t v) {
+    s->port_write(s, port, v);
+    s->run_check = 1;
 }
 Z80_INLINE uint8_t fetch8(z80_state* __restrict s) { return rd(s, s->pc++); }
 Z80_INLINE uint16_t fetch16(z80_state* __restrict s) {
@@ -149,7 +167,7 @@ Z80_INLINE uint16_t pop16(z80_state* __restrict s) {
     s->sp = uint16_t(s->sp + 2);
     return v;
 }
-Z80_INLINE void inc_r(z80_state* __restrict s) { s->r = uint8_t((s->r & 0x80) | ((s->r + 1) & 0x7F)); }
+Z80_INLINE void inc_r(z80_state* __restrict s) { s->r = T.next_r[s->r]; }
 
 Z80_INLINE uint16_t bc(const z80_state* __restrict s) { return uint16_t(s->b << 8 | s->c); }
 Z80_INLINE uint16_t de(const z80_state* __restrict s) { return uint16_t(s->d << 8 | s->e); }
@@ -624,14 +642,14 @@ __attribute__((always_inline)) inline void exec_main(z80_state* __restrict s, ui
     case 0xCB: exec_cb(s, fetch8(s)); break;
     case 0xD3: {                                                    // OUT (n),A
         uint8_t n = fetch8(s);
-        s->port_write(s, n, s->a);
+        port_out(s, n, s->a);
         s->memptr = uint16_t((s->a << 8) | (n + 1));
         break;
     }
     case 0xDB: {                                                    // IN A,(n)
         uint8_t n = fetch8(s);
         uint16_t mp = uint16_t((s->a << 8) | (n + 1));
-        s->a = s->port_read(s, n);
+        s->a = port_in(s, n);
         s->memptr = mp;
         break;
     }
@@ -664,7 +682,7 @@ __attribute__((always_inline)) inline void exec_main(z80_state* __restrict s, ui
         break;
     }
     case 0xF3: s->iff1 = s->iff2 = 0; break;                        // DI
-    case 0xFB: s->ei_delay = 1; break;                              // EI
+    case 0xFB: s->ei_delay = 1; s->run_check = 1; break;          // EI
     case 0xF9: s->sp = hl(s); break;                                // LD SP,HL
     // LD r,r' and ALU A,r
     case 0x40: ld_r_r<0, 0>(s); break;
@@ -843,7 +861,7 @@ Z80_INLINE void exec_cb(z80_state* __restrict s, uint8_t op) {
 void z80_exec_cb(z80_state* __restrict s, uint8_t op) { exec_cb(s, op); }
 
 void z80_ind_step(z80_state* __restrict s) {
-    uint8_t v = s->port_read(s, s->c);
+    uint8_t v = port_in(s, s->c);
     wr(s, hl(s), v);
     set_hl(s, uint16_t(hl(s) - 1));
     s->b--;
@@ -853,7 +871,7 @@ void z80_ind_step(z80_state* __restrict s) {
 
 void z80_outd_step(z80_state* __restrict s) {
     uint8_t v = rd(s, hl(s));
-    s->port_write(s, s->c, v);
+    port_out(s, s->c, v);
     set_hl(s, uint16_t(hl(s) - 1));
     s->b--;
     setf(s, uint8_t((getf(s) & ~FZ) | FN | (s->b == 0 ? FZ : 0)));
@@ -863,7 +881,7 @@ void z80_outd_step(z80_state* __restrict s) {
 namespace {
 
 void ini_step(z80_state* __restrict s) {
-    uint8_t v = s->port_read(s, s->c);
+    uint8_t v = port_in(s, s->c);
     wr(s, hl(s), v);
     set_hl(s, uint16_t(hl(s) + 1));
     s->b--;
@@ -873,7 +891,7 @@ void ini_step(z80_state* __restrict s) {
 
 void outi_step(z80_state* __restrict s) {
     uint8_t v = rd(s, hl(s));
-    s->port_write(s, s->c, v);
+    port_out(s, s->c, v);
     set_hl(s, uint16_t(hl(s) + 1));
     s->b--;
     setf(s, uint8_t((getf(s) & ~FZ) | FN | (s->b == 0 ? FZ : 0)));
@@ -927,13 +945,13 @@ void z80_exec_ed(z80_state* __restrict s, uint8_t op) {
         int y = (op >> 3) & 7, p = (op >> 4) & 3;
         switch (op & 7) {
         case 0: {                                                   // IN r,(C) / IN (C)
-            uint8_t v = s->port_read(s, s->c);
+            uint8_t v = port_in(s, s->c);
             if (y != 6) reg8(s, y) = v;
             setf(s, uint8_t((getf(s) & (FC | FX | FY)) | (T.sz53p[v] & ~(FX | FY))));
             return;
         }
         case 1:                                                     // OUT (C),r / OUT (C),0
-            s->port_write(s, s->c, y == 6 ? 0 : reg8(s, y));
+            port_out(s, s->c, y == 6 ? 0 : reg8(s, y));
             return;
         case 2:
             if (op & 8) adc16(s, get_rr(s, p));
@@ -953,7 +971,10 @@ void z80_exec_ed(z80_state* __restrict s, uint8_t op) {
             return;
         }
         case 5:                                                     // RETN / RETI
-            if (op != 0x4D) s->iff1 = s->iff2;
+            if (op != 0x4D) {
+                s->iff1 = s->iff2;
+                s->run_check = 1;
+            }
             s->pc = s->memptr = pop16(s);
             return;
         case 6:                                                     // IM
@@ -1245,11 +1266,17 @@ uint64_t z80_execute(z80_state* __restrict s, uint64_t t_states) {
     const uint64_t start = s->t_states;
     const uint64_t end = t_states > ~start ? ~uint64_t(0) : start + t_states;
     s->run_stop = 0;
+    s->run_check = requests(s);
     do {
         exec_next(s);
-        if (__builtin_expect(requests(s), 0) && after_step(s)) break;
-        if (__builtin_expect(s->run_stop, 0)) break;
-        if (__builtin_expect(uint16_t(s->pc - 0x0038) <= 0x0066 - 0x0038, 0) && (s->pc == 0x0038 || s->pc == 0x0066)) break;
+        // Requests and the EI delay are looked at only after steps that may
+        // have changed them, and for as long as one is pending.
+        if (__builtin_expect(s->run_check, 0)) {
+            if (requests(s) && after_step(s)) break;
+            if (s->run_stop) break;
+            s->run_check = requests(s);
+        }
+        if (__builtin_expect(s->pc <= 0x0066, 0) && (s->pc == 0x0038 || s->pc == 0x0066)) break;
     } while (s->t_states < end);
     return s->t_states - start;
 }

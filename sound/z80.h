@@ -61,6 +61,9 @@ struct z80_state {
     uint16_t step_pc;
     // A callback sets this to end z80_execute after the step in progress.
     uint8_t run_stop;
+    // Set by the core during a run when the requests may have changed (EI,
+    // RETN, any callback), so that z80_execute looks at them after the step.
+    uint8_t run_check;
 };
 
 void z80_init(z80_state* state);
