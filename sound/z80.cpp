@@ -2,14 +2,24 @@
 // (unprefixed, CB, ED, DD/FD with DD CB/FD CB).
 #include "sound/z80.h"
 
-#include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
-#include <utility>
 
 #define Z80_INLINE __attribute__((always_inline)) inline
+
+// One switch case per opcode value, each calling BODY with its opcode as a
+// constant so that the body's selectors fold away.
+#define Z80_CASE(BODY, n) \
+    case n: BODY(n); break;
+#define Z80_CASES4(BODY, n) Z80_CASE(BODY, n) Z80_CASE(BODY, n + 1) Z80_CASE(BODY, n + 2) Z80_CASE(BODY, n + 3)
+#define Z80_CASES16(BODY, n) \
+    Z80_CASES4(BODY, n) Z80_CASES4(BODY, n + 4) Z80_CASES4(BODY, n + 8) Z80_CASES4(BODY, n + 12)
+#define Z80_CASES64(BODY, n) \
+    Z80_CASES16(BODY, n) Z80_CASES16(BODY, n + 16) Z80_CASES16(BODY, n + 32) Z80_CASES16(BODY, n + 48)
+#define Z80_CASES256(BODY) \
+    Z80_CASES64(BODY, 0) Z80_CASES64(BODY, 64) Z80_CASES64(BODY, 128) Z80_CASES64(BODY, 192)
 
 namespace {
 
@@ -411,22 +421,14 @@ Z80_INLINE void dd_cb_body(z80_state* __restrict s, uint8_t op, uint16_t ea) {
     if (z != 6) reg8(s, z) = r;
 }
 
-// Each table below holds one handler per opcode, the opcode fixed at compile
-// time so that its register, condition and operation selectors fold away.
-template <int OP>
-void dd_cb_fixed(z80_state* __restrict s, uint16_t ea) { dd_cb_body(s, uint8_t(OP), ea); }
-template <size_t... I>
-constexpr std::array<void (*)(z80_state*, uint16_t), 256> make_dd_cb_table(std::index_sequence<I...>) {
-    return {&dd_cb_fixed<int(I)>...};
-}
-constexpr auto kDdCb = make_dd_cb_table(std::make_index_sequence<256>());
-
 void exec_dd_cb(z80_state* __restrict s, uint16_t index) {
     int8_t d = int8_t(fetch8(s));
     uint16_t ea = uint16_t(index + d);
     s->memptr = ea;
     uint8_t op = fetch8(s);
-    kDdCb[op](s, ea);
+#define Z80_DD_CB_BODY(n) dd_cb_body(s, uint8_t(n), ea)
+    switch (op) { Z80_CASES256(Z80_DD_CB_BODY) }
+#undef Z80_DD_CB_BODY
 }
 
 // 8-bit operand of the index map: H and L become the index halves.
@@ -843,18 +845,12 @@ Z80_INLINE void cb_body(z80_state* __restrict s, uint8_t op) {
     default: r = uint8_t(r | (1 << y)); break;
     }
 }
-template <int OP>
-void cb_fixed(z80_state* __restrict s) { cb_body(s, uint8_t(OP)); }
-template <size_t... I>
-constexpr std::array<void (*)(z80_state*), 256> make_cb_table(std::index_sequence<I...>) {
-    return {&cb_fixed<int(I)>...};
-}
-constexpr auto kCb = make_cb_table(std::make_index_sequence<256>());
-
 Z80_INLINE void exec_cb(z80_state* __restrict s, uint8_t op) {
     s->t_states += 8;
     inc_r(s);
-    kCb[op](s);
+#define Z80_CB_BODY(n) cb_body(s, uint8_t(n))
+    switch (op) { Z80_CASES256(Z80_CB_BODY) }
+#undef Z80_CB_BODY
 }
 }  // namespace
 
@@ -1145,17 +1141,12 @@ Z80_INLINE void index_body(z80_state* __restrict s, uint8_t op) {
     }
     alu_op(s, (op >> 3) & 7, v);
 }
-template <bool IY, int OP>
-void index_fixed(z80_state* __restrict s) { index_body<IY>(s, uint8_t(OP)); }
-template <bool IY, size_t... I>
-constexpr std::array<void (*)(z80_state*), 256> make_index_table(std::index_sequence<I...>) {
-    return {&index_fixed<IY, int(I)>...};
-}
-constexpr auto kIndexIx = make_index_table<false>(std::make_index_sequence<256>());
-constexpr auto kIndexIy = make_index_table<true>(std::make_index_sequence<256>());
-
 template <bool IY>
-Z80_INLINE void exec_index(z80_state* __restrict s, uint8_t op) { (IY ? kIndexIy : kIndexIx)[op](s); }
+Z80_INLINE void exec_index(z80_state* __restrict s, uint8_t op) {
+#define Z80_INDEX_BODY(n) index_body<IY>(s, uint8_t(n))
+    switch (op) { Z80_CASES256(Z80_INDEX_BODY) }
+#undef Z80_INDEX_BODY
+}
 }  // namespace
 
 void z80_exec_index(z80_state* __restrict s, uint8_t op, uint16_t* index) {
