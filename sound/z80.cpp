@@ -477,14 +477,154 @@ Z80_INLINE void exec_cb(z80_state* __restrict s, uint8_t op);
 template <bool IY>
 Z80_INLINE void exec_index(z80_state* __restrict s, uint8_t op);
 
+// The opcode groups that share code, each called with its opcode fixed so
+// that its register, pair, condition and operation selectors fold away (the
+// switch (0) lets the case bodies end with break as in the main map).
+Z80_INLINE void op_ld_rr_nn(z80_state* __restrict s, uint8_t op) {
+    switch (0) {
+    default:
+        // LD rr,nn
+        set_rr(s, op >> 4, fetch16(s));
+        break;
+    }
+}
+
+Z80_INLINE void op_inc_rr(z80_state* __restrict s, uint8_t op) {
+    switch (0) {
+    default:
+        // INC rr
+        set_rr(s, op >> 4, uint16_t(get_rr(s, op >> 4) + 1));
+        break;
+    }
+}
+
+Z80_INLINE void op_dec_rr(z80_state* __restrict s, uint8_t op) {
+    switch (0) {
+    default:
+        // DEC rr
+        set_rr(s, op >> 4, uint16_t(get_rr(s, op >> 4) - 1));
+        break;
+    }
+}
+
+Z80_INLINE void op_inc_r(z80_state* __restrict s, uint8_t op) {
+    switch (0) {
+    default:
+        {
+        uint8_t& r = reg8(s, op >> 3);
+        r = inc8(s, r);
+        break;
+    }
+    }
+}
+
+Z80_INLINE void op_dec_r(z80_state* __restrict s, uint8_t op) {
+    switch (0) {
+    default:
+        {
+        uint8_t& r = reg8(s, op >> 3);
+        r = dec8(s, r);
+        break;
+    }
+    }
+}
+
+Z80_INLINE void op_ld_r_n(z80_state* __restrict s, uint8_t op) {
+    switch (0) {
+    default:
+        reg8(s, op >> 3) = fetch8(s);
+        break;
+    }
+}
+
+Z80_INLINE void op_add_hl_rr(z80_state* __restrict s, uint8_t op) {
+    switch (0) {
+    default:
+        // ADD HL,rr
+        set_hl(s, add16(s, hl(s), get_rr(s, op >> 4)));
+        break;
+    }
+}
+
+Z80_INLINE void op_jr_cc(z80_state* __restrict s, uint8_t op) {
+    switch (0) {
+    default:
+        {                   // JR cc,e
+        int8_t e = int8_t(fetch8(s));
+        bool taken = op == 0x20 ? cond_t<0>(s) : op == 0x28 ? cond_t<1>(s) : op == 0x30 ? cond_t<2>(s) : cond_t<3>(s);
+        if (taken) {
+            s->t_states += 5;
+            s->pc = uint16_t(s->pc + e);
+            s->memptr = s->pc;
+        }
+        break;
+    }
+    }
+}
+
+Z80_INLINE void op_ret_cc(z80_state* __restrict s, uint8_t op) {
+    switch (0) {
+    default:
+        if (cond(s, (op >> 3) & 7)) {
+            s->t_states += 6;
+            s->pc = s->memptr = pop16(s);
+        }
+        break;
+    }
+}
+
+Z80_INLINE void op_jp_cc(z80_state* __restrict s, uint8_t op) {
+    switch (0) {
+    default:
+        {
+        uint16_t a = fetch16(s);
+        s->memptr = a;
+        if (cond(s, (op >> 3) & 7)) s->pc = a;
+        break;
+    }
+    }
+}
+
+Z80_INLINE void op_call_cc(z80_state* __restrict s, uint8_t op) {
+    switch (0) {
+    default:
+        {
+        uint16_t a = fetch16(s);
+        s->memptr = a;
+        if (cond(s, (op >> 3) & 7)) {
+            s->t_states += 7;
+            push16(s, s->pc);
+            s->pc = a;
+        }
+        break;
+    }
+    }
+}
+
+Z80_INLINE void op_alu_n(z80_state* __restrict s, uint8_t op) {
+    switch (0) {
+    default:
+        alu_op(s, (op >> 3) & 7, fetch8(s));
+        break;
+    }
+}
+
+Z80_INLINE void op_rst(z80_state* __restrict s, uint8_t op) {
+    switch (0) {
+    default:
+        push16(s, s->pc);
+        s->pc = s->memptr = uint16_t(op & 0x38);
+        break;
+    }
+}
+
 __attribute__((always_inline)) inline void exec_main(z80_state* __restrict s, uint8_t op) {
     s->t_states += T.base_t[op];
     inc_r(s);
     switch (op) {
     case 0x00: break;                                               // NOP
-    case 0x01: case 0x11: case 0x21: case 0x31:                     // LD rr,nn
-        set_rr(s, op >> 4, fetch16(s));
-        break;
+    case 0x01: op_ld_rr_nn(s, 0x01); break; case 0x11: op_ld_rr_nn(s, 0x11); break; case 0x21: op_ld_rr_nn(s, 0x21); break;
+    case 0x31: op_ld_rr_nn(s, 0x31); break;
     case 0x02: {                                                    // LD (BC),A
         uint16_t a = bc(s);
         wr(s, a, s->a);
@@ -499,27 +639,21 @@ __attribute__((always_inline)) inline void exec_main(z80_state* __restrict s, ui
     }
     case 0x0A: s->a = rd(s, bc(s)); s->memptr = uint16_t(bc(s) + 1); break;
     case 0x1A: s->a = rd(s, de(s)); s->memptr = uint16_t(de(s) + 1); break;
-    case 0x03: case 0x13: case 0x23: case 0x33:                     // INC rr
-        set_rr(s, op >> 4, uint16_t(get_rr(s, op >> 4) + 1));
-        break;
-    case 0x0B: case 0x1B: case 0x2B: case 0x3B:                     // DEC rr
-        set_rr(s, op >> 4, uint16_t(get_rr(s, op >> 4) - 1));
-        break;
-    case 0x04: case 0x0C: case 0x14: case 0x1C: case 0x24: case 0x2C: case 0x3C: {
-        uint8_t& r = reg8(s, op >> 3);
-        r = inc8(s, r);
-        break;
-    }
-    case 0x05: case 0x0D: case 0x15: case 0x1D: case 0x25: case 0x2D: case 0x3D: {
-        uint8_t& r = reg8(s, op >> 3);
-        r = dec8(s, r);
-        break;
-    }
+    case 0x03: op_inc_rr(s, 0x03); break; case 0x13: op_inc_rr(s, 0x13); break; case 0x23: op_inc_rr(s, 0x23); break;
+    case 0x33: op_inc_rr(s, 0x33); break;
+    case 0x0B: op_dec_rr(s, 0x0B); break; case 0x1B: op_dec_rr(s, 0x1B); break; case 0x2B: op_dec_rr(s, 0x2B); break;
+    case 0x3B: op_dec_rr(s, 0x3B); break;
+    case 0x04: op_inc_r(s, 0x04); break; case 0x0C: op_inc_r(s, 0x0C); break; case 0x14: op_inc_r(s, 0x14); break;
+    case 0x1C: op_inc_r(s, 0x1C); break; case 0x24: op_inc_r(s, 0x24); break; case 0x2C: op_inc_r(s, 0x2C); break;
+    case 0x3C: op_inc_r(s, 0x3C); break;
+    case 0x05: op_dec_r(s, 0x05); break; case 0x0D: op_dec_r(s, 0x0D); break; case 0x15: op_dec_r(s, 0x15); break;
+    case 0x1D: op_dec_r(s, 0x1D); break; case 0x25: op_dec_r(s, 0x25); break; case 0x2D: op_dec_r(s, 0x2D); break;
+    case 0x3D: op_dec_r(s, 0x3D); break;
     case 0x34: { uint16_t a = hl(s); wr(s, a, inc8(s, rd(s, a))); break; }
     case 0x35: { uint16_t a = hl(s); wr(s, a, dec8(s, rd(s, a))); break; }
-    case 0x06: case 0x0E: case 0x16: case 0x1E: case 0x26: case 0x2E: case 0x3E:
-        reg8(s, op >> 3) = fetch8(s);
-        break;
+    case 0x06: op_ld_r_n(s, 0x06); break; case 0x0E: op_ld_r_n(s, 0x0E); break; case 0x16: op_ld_r_n(s, 0x16); break;
+    case 0x1E: op_ld_r_n(s, 0x1E); break; case 0x26: op_ld_r_n(s, 0x26); break; case 0x2E: op_ld_r_n(s, 0x2E); break;
+    case 0x3E: op_ld_r_n(s, 0x3E); break;
     case 0x36: { uint8_t n = fetch8(s); wr(s, hl(s), n); break; }
     case 0x07: {                                                    // RLCA
         uint8_t c = s->a >> 7;
@@ -550,9 +684,8 @@ __attribute__((always_inline)) inline void exec_main(z80_state* __restrict s, ui
         uint8_t f = getf(s); setf(s, s->alt_f); s->alt_f = f;
         break;
     }
-    case 0x09: case 0x19: case 0x29: case 0x39:                     // ADD HL,rr
-        set_hl(s, add16(s, hl(s), get_rr(s, op >> 4)));
-        break;
+    case 0x09: op_add_hl_rr(s, 0x09); break; case 0x19: op_add_hl_rr(s, 0x19); break; case 0x29: op_add_hl_rr(s, 0x29); break;
+    case 0x39: op_add_hl_rr(s, 0x39); break;
     case 0x10: {                                                    // DJNZ
         int8_t e = int8_t(fetch8(s));
         s->b--;
@@ -568,16 +701,8 @@ __attribute__((always_inline)) inline void exec_main(z80_state* __restrict s, ui
         s->pc = uint16_t(s->pc + e);
         break;
     }
-    case 0x20: case 0x28: case 0x30: case 0x38: {                   // JR cc,e
-        int8_t e = int8_t(fetch8(s));
-        bool taken = op == 0x20 ? cond_t<0>(s) : op == 0x28 ? cond_t<1>(s) : op == 0x30 ? cond_t<2>(s) : cond_t<3>(s);
-        if (taken) {
-            s->t_states += 5;
-            s->pc = uint16_t(s->pc + e);
-            s->memptr = s->pc;
-        }
-        break;
-    }
+    case 0x20: op_jr_cc(s, 0x20); break; case 0x28: op_jr_cc(s, 0x28); break; case 0x30: op_jr_cc(s, 0x30); break;
+    case 0x38: op_jr_cc(s, 0x38); break;
     case 0x22: { uint16_t a = fetch16(s); wr16(s, a, hl(s)); s->memptr = uint16_t(a + 1); break; }
     case 0x2A: { uint16_t a = fetch16(s); set_hl(s, rd16(s, a)); s->memptr = uint16_t(a + 1); break; }
     case 0x32: {
@@ -601,45 +726,31 @@ __attribute__((always_inline)) inline void exec_main(z80_state* __restrict s, ui
         break;
     }
     case 0x76: s->halted = 1; break;                                // HALT
-    case 0xC0: case 0xC8: case 0xD0: case 0xD8: case 0xE0: case 0xE8: case 0xF0: case 0xF8:
-        if (cond(s, (op >> 3) & 7)) {
-            s->t_states += 6;
-            s->pc = s->memptr = pop16(s);
-        }
-        break;
+    case 0xC0: op_ret_cc(s, 0xC0); break; case 0xC8: op_ret_cc(s, 0xC8); break; case 0xD0: op_ret_cc(s, 0xD0); break;
+    case 0xD8: op_ret_cc(s, 0xD8); break; case 0xE0: op_ret_cc(s, 0xE0); break; case 0xE8: op_ret_cc(s, 0xE8); break;
+    case 0xF0: op_ret_cc(s, 0xF0); break; case 0xF8: op_ret_cc(s, 0xF8); break;
     case 0xC1: set_bc(s, pop16(s)); break;
     case 0xD1: set_de(s, pop16(s)); break;
     case 0xE1: set_hl(s, pop16(s)); break;
     case 0xF1: { uint16_t v = pop16(s); s->a = uint8_t(v >> 8); setf(s, uint8_t(v)); break; }
-    case 0xC2: case 0xCA: case 0xD2: case 0xDA: case 0xE2: case 0xEA: case 0xF2: case 0xFA: {
-        uint16_t a = fetch16(s);
-        s->memptr = a;
-        if (cond(s, (op >> 3) & 7)) s->pc = a;
-        break;
-    }
+    case 0xC2: op_jp_cc(s, 0xC2); break; case 0xCA: op_jp_cc(s, 0xCA); break; case 0xD2: op_jp_cc(s, 0xD2); break;
+    case 0xDA: op_jp_cc(s, 0xDA); break; case 0xE2: op_jp_cc(s, 0xE2); break; case 0xEA: op_jp_cc(s, 0xEA); break;
+    case 0xF2: op_jp_cc(s, 0xF2); break; case 0xFA: op_jp_cc(s, 0xFA); break;
     case 0xC3: { uint16_t a = fetch16(s); s->memptr = a; s->pc = a; break; }
-    case 0xC4: case 0xCC: case 0xD4: case 0xDC: case 0xE4: case 0xEC: case 0xF4: case 0xFC: {
-        uint16_t a = fetch16(s);
-        s->memptr = a;
-        if (cond(s, (op >> 3) & 7)) {
-            s->t_states += 7;
-            push16(s, s->pc);
-            s->pc = a;
-        }
-        break;
-    }
+    case 0xC4: op_call_cc(s, 0xC4); break; case 0xCC: op_call_cc(s, 0xCC); break; case 0xD4: op_call_cc(s, 0xD4); break;
+    case 0xDC: op_call_cc(s, 0xDC); break; case 0xE4: op_call_cc(s, 0xE4); break; case 0xEC: op_call_cc(s, 0xEC); break;
+    case 0xF4: op_call_cc(s, 0xF4); break; case 0xFC: op_call_cc(s, 0xFC); break;
     case 0xCD: { uint16_t a = fetch16(s); s->memptr = a; push16(s, s->pc); s->pc = a; break; }
     case 0xC5: push16(s, bc(s)); break;
     case 0xD5: push16(s, de(s)); break;
     case 0xE5: push16(s, hl(s)); break;
     case 0xF5: push16(s, uint16_t(s->a << 8 | getf(s))); break;
-    case 0xC6: case 0xCE: case 0xD6: case 0xDE: case 0xE6: case 0xEE: case 0xF6: case 0xFE:
-        alu_op(s, (op >> 3) & 7, fetch8(s));
-        break;
-    case 0xC7: case 0xCF: case 0xD7: case 0xDF: case 0xE7: case 0xEF: case 0xF7: case 0xFF:
-        push16(s, s->pc);
-        s->pc = s->memptr = uint16_t(op & 0x38);
-        break;
+    case 0xC6: op_alu_n(s, 0xC6); break; case 0xCE: op_alu_n(s, 0xCE); break; case 0xD6: op_alu_n(s, 0xD6); break;
+    case 0xDE: op_alu_n(s, 0xDE); break; case 0xE6: op_alu_n(s, 0xE6); break; case 0xEE: op_alu_n(s, 0xEE); break;
+    case 0xF6: op_alu_n(s, 0xF6); break; case 0xFE: op_alu_n(s, 0xFE); break;
+    case 0xC7: op_rst(s, 0xC7); break; case 0xCF: op_rst(s, 0xCF); break; case 0xD7: op_rst(s, 0xD7); break;
+    case 0xDF: op_rst(s, 0xDF); break; case 0xE7: op_rst(s, 0xE7); break; case 0xEF: op_rst(s, 0xEF); break;
+    case 0xF7: op_rst(s, 0xF7); break; case 0xFF: op_rst(s, 0xFF); break;
     case 0xC9: s->pc = s->memptr = pop16(s); break;                 // RET
     case 0xCB: exec_cb(s, fetch8(s)); break;
     case 0xD3: {                                                    // OUT (n),A
