@@ -1,0 +1,3 @@
+; lone return
+        org     $008080
+        rts                             ; 008080
