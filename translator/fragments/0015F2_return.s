@@ -1,0 +1,3 @@
+; return shared by the text screen steps
+        org     $0015F2
+        rts                             ; 0015F2
