@@ -1346,7 +1346,6 @@ Z80_INLINE bool requests(const z80_state* __restrict s) {
 
 __attribute__((always_inline)) inline void exec_next(z80_state* __restrict s) {
     s->step_t_states = s->t_states;
-    s->step_pc = s->pc;
     s->steps++;
     if (__builtin_expect(s->halted, 0)) {
         exec_main(s, 0x00);
@@ -1360,6 +1359,7 @@ __attribute__((always_inline)) inline void exec_next(z80_state* __restrict s) {
 }  // namespace
 
 void z80_step(z80_state* __restrict s) {
+    s->step_pc = s->pc;
     exec_next(s);
     after_step(s);
 }
@@ -1369,7 +1369,9 @@ uint64_t z80_execute(z80_state* __restrict s, uint64_t t_states) {
     const uint64_t end = t_states > ~start ? ~uint64_t(0) : start + t_states;
     s->run_stop = 0;
     s->run_check = requests(s);
+    uint16_t step_pc;
     do {
+        step_pc = s->pc;
         exec_next(s);
         // Requests and the EI delay are looked at only after steps that may
         // have changed them, and for as long as one is pending.
@@ -1380,5 +1382,6 @@ uint64_t z80_execute(z80_state* __restrict s, uint64_t t_states) {
         }
         if (__builtin_expect(s->pc <= 0x0066, 0) && (s->pc == 0x0038 || s->pc == 0x0066)) break;
     } while (s->t_states < end);
+    s->step_pc = step_pc;
     return s->t_states - start;
 }

@@ -55,8 +55,9 @@ struct z80_state {
     uint8_t* write_pages[kZ80Pages];
     // Steps taken since z80_init (instructions, halted steps included).
     uint64_t steps;
-    // Kept up to date by z80_step and z80_execute for the callbacks: the
-    // T-state count and PC at the start of the step in progress.
+    // The T-state count at the start of the step in progress, for the
+    // callbacks; and the PC at the start of the last step that z80_step or
+    // z80_execute took, set when they return.
     uint64_t step_t_states;
     uint16_t step_pc;
     // A callback sets this to end z80_execute after the step in progress.

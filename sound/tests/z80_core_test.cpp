@@ -256,7 +256,6 @@ struct counting_machine {
     machine m;
     int reads = 0, writes = 0, port_writes = 0;
     uint64_t port_step_t_states = 0;
-    uint16_t port_step_pc = 0;
 };
 counting_machine cm;
 
@@ -271,7 +270,6 @@ void counted_write(void*, uint16_t a, uint8_t v) {
 void stopping_port_write(z80_state* s, uint8_t, uint8_t) {
     cm.port_writes++;
     cm.port_step_t_states = s->step_t_states;
-    cm.port_step_pc = s->step_pc;
     s->run_stop = 1;
 }
 
@@ -309,12 +307,12 @@ TEST(Z80Run, EndsWhereTheOwnerMustLook) {
     EXPECT_EQ(c.pc, 0x1234);
 
     // A callback asks: the run ends after the OUT's step, which the callback
-    // saw starting at PC 1 and T-state 4.
+    // saw starting at T-state 4 and which started at PC 1.
     boot_counted({0x00, 0xD3, 0x07, 0x00, 0x00});
     EXPECT_EQ(z80_execute(&c, 1000), 4u + 11u);
     EXPECT_EQ(c.pc, 3);
     EXPECT_EQ(cm.port_writes, 1);
-    EXPECT_EQ(cm.port_step_pc, 1);
+    EXPECT_EQ(c.step_pc, 1);
     EXPECT_EQ(cm.port_step_t_states, 4u);
     EXPECT_EQ(z80_execute(&c, 8), 8u);  // the next run clears the request
 
