@@ -9,7 +9,7 @@ search:
         bcc.w   insert                  ; 002A9C
         adda.l  #10, a0                 ; 002AA0
         dbra    d0, search              ; 002AA6
-        rts                             ; 002AAA
+        bra.s   done                    ; 002AAA ranks below all five
 insert:
         move.w  (a0), d2                ; 002AAC displaced entry
         move.l  2(a0), d3               ; 002AAE

@@ -37,14 +37,14 @@
         movea.l a0, a6                  ; 00712C
         move.l  a6, -(a7)               ; 00712E
         lea     64(a4), a2              ; 007130 width codes
-        lea     $7088.w, a3             ; 007134 width table
+        lea     $007088(pc), a3         ; 007134 width table
         move.w  d0, d3                  ; 007138
         subq.w  #1, d3                  ; 00713A
         moveq   #0, d2                  ; 00713C
         moveq   #0, d4                  ; 00713E
         btst    #3, 144(a4)             ; 007140
         beq.s   $00714C                 ; 007146
-        lea     $70A8.w, a3             ; 007148 second width table
+        lea     $0070A8(pc), a3         ; 007148 second width table
         bra.s   $00718C                 ; 00714C
         add.w   106(a4), d7             ; 00714E full-size path
         lsl.w   #7, d7                  ; 007152
@@ -122,12 +122,12 @@
         move.w  d0, d1                  ; 007232
         move.w  d7, d0                  ; 007234
         btst    #5, 144(a4)             ; 007236
-        bne.s   $0072B0                 ; 00723C pixel-test variant
-        lea     $6060(a5), a1           ; 00723E
-        lea     224(a4), a3             ; 007242 row offsets
-        moveq   #0, d4                  ; 007246
-        btst    #7, $2785(a5)           ; 007248
-        bne.s   $00725E                 ; 00724E
+        bne.w   $0072B2                 ; 00723C pixel-test variant
+        lea     $6060(a5), a1           ; 007240
+        lea     224(a4), a3             ; 007244 row offsets
+        moveq   #0, d4                  ; 007248
+        tst.b   $2785(a5)               ; 00724A all chains without base bits?
+        bmi.s   $00725E                 ; 00724E
         btst    #0, 144(a4)             ; 007250
         bne.s   $00725E                 ; 007256
         move.w  96(a4), d4              ; 007258 base bits
@@ -154,22 +154,22 @@
         move.b  (a3)+, d3               ; 00728C
         addi.w  #$780, d2               ; 00728E
         cmpi.w  #$A200, d2              ; 007292
-        bhi.s   $0072A2                 ; 007296
+        bhi.s   $0072A6                 ; 007296
         ext.w   d3                      ; 007298
         lsl.w   #7, d3                  ; 00729A
         add.w   d4, d3                  ; 00729C
         move.w  d3, (a0)+               ; 00729E
-        bra.s   $0072A4                 ; 0072A0
-        move.w  d1, (a0)+               ; 0072A2
-        dbra    d0, $00728A             ; 0072A4
-        move.l  a0, $38B2(a5)           ; 0072A8
-        rts                             ; 0072AC
-        filler  2                       ; 0072AE
-        lea     $60A2(a5), a1           ; 0072B0 pixel-test variant
-        lea     224(a4), a3             ; 0072B4
-        moveq   #0, d4                  ; 0072B8
-        btst    #7, $2785(a5)           ; 0072BA
-        bne.s   $0072D0                 ; 0072C0
+        dbra    d0, $00728A             ; 0072A0 after a visible sprite
+        bra.s   $0072AC                 ; 0072A4
+        move.w  d1, (a0)+               ; 0072A6 off screen
+        dbra    d0, $00728A             ; 0072A8 after an off-screen sprite
+        move.l  a0, $38B2(a5)           ; 0072AC
+        rts                             ; 0072B0
+        lea     $60A2(a5), a1           ; 0072B2 pixel-test variant
+        lea     224(a4), a3             ; 0072B6
+        moveq   #0, d4                  ; 0072BA
+        tst.b   $2785(a5)               ; 0072BC
+        bmi.s   $0072D0                 ; 0072C0
         btst    #0, 144(a4)             ; 0072C2
         bne.s   $0072D0                 ; 0072C8
         move.w  96(a4), d4              ; 0072CA
@@ -198,13 +198,14 @@
         move.b  (a3)+, d3               ; 007306
         addi.w  #15, d2                 ; 007308
         cmpi.w  #$144, d2               ; 00730C
-        bhi.s   $00731C                 ; 007310
+        bhi.s   $007320                 ; 007310
         ext.w   d3                      ; 007312
         lsl.w   #7, d3                  ; 007314
         add.w   d4, d3                  ; 007316
         move.w  d3, (a0)+               ; 007318
-        bra.s   $00731E                 ; 00731A
-        move.w  d1, (a0)+               ; 00731C
-        dbra    d0, $007300             ; 00731E
-        move.l  a0, $38B2(a5)           ; 007322
-        rts                             ; 007326
+        dbra    d0, $007300             ; 00731A after a visible sprite
+        bra.s   $007326                 ; 00731E
+        move.w  d1, (a0)+               ; 007320 off screen
+        dbra    d0, $007300             ; 007322 after an off-screen sprite
+        move.l  a0, $38B2(a5)           ; 007326
+        rts                             ; 00732A

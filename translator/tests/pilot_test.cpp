@@ -123,6 +123,36 @@ TEST_F(SpriteChain, WrapRoundWordsFollowBitsFourToEightOfX) {
     }
 }
 
+TEST_F(SpriteChain, EachFurtherSpriteCostsOnePassOfEveryLoop) {
+    // One more full-size sprite adds one pass of the horizontal loop (86
+    // cycles), of the offset loop (22) and of the vertical loop, whose pass
+    // closes with its own DBRA whether the sprite is shown or not.
+    struct Case {
+        uint16_t x;
+        uint8_t flags;
+        int64_t extra;
+    } cases[] = {
+        {0xFFF0, 0x00, 86 + 22 + 86},  // shown, horizontal-word test
+        {0xFE70, 0x00, 86 + 22 + 60},  // off screen
+        {0xFFF0, 0x20, 86 + 22 + 98},  // shown, pixel test
+        {0xFE70, 0x20, 86 + 22 + 72},  // off screen, pixel test
+    };
+    for (const Case& c : cases) {
+        int64_t spent[2];
+        for (uint16_t n : {uint16_t(3), uint16_t(4)}) {
+            SetUp();
+            w16(kRecord + 24, c.x);
+            w8(kRecord + 144, c.flags);
+            w16(kRecord + 120, n);
+            cpu_state.pc = 0x0070C8;
+            routine_0070C8();
+            ASSERT_EQ(cpu_state.pc, 0x00012344u);
+            spent[n - 3] = cycles;
+        }
+        EXPECT_EQ(spent[1] - spent[0], c.extra) << "x = " << c.x << ", flags = " << int(c.flags);
+    }
+}
+
 TEST_F(SpriteChain, LongChainReturnsAtItsLoopHeadWhenTheSliceEnds) {
     w16(kRecord + 120, 40);
     slice_end = 200;
