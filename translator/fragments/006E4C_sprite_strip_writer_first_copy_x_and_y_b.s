@@ -36,14 +36,14 @@
         movea.l a0, a6                  ; 006EB0
         move.l  a6, -(a7)               ; 006EB2
         lea     64(a4), a2              ; 006EB4
-        lea     $7088.w, a3             ; 006EB8
+        lea     $007088(pc), a3         ; 006EB8
         move.w  d0, d3                  ; 006EBC
         subq.w  #1, d3                  ; 006EBE
         moveq   #0, d2                  ; 006EC0
         moveq   #0, d4                  ; 006EC2
         btst    #3, 144(a4)             ; 006EC4
         beq.s   $006ED0                 ; 006ECA
-        lea     $70A8.w, a3             ; 006ECC
+        lea     $0070A8(pc), a3         ; 006ECC
         bra.s   $006F10                 ; 006ED0
         add.w   106(a4), d7             ; 006ED2
         lsl.w   #7, d7                  ; 006ED6
