@@ -1,8 +1,6 @@
 ; data read as code: an illegal opcode and a line-A opcode that backward branches reach
-; after the slice test, a ladder of branches on the flags to odd addresses, then the part
-; that the routine entered at $2E5C30 shares: a step of D3.b with an odd branch, byte copies,
-; ORs into D2.b, shifts of D0, D0 divided by its own low word and a long branch to an odd
-; address
+; after the slice test, a ladder of branches on the flags to odd addresses, then a branch
+; to the records at $2E5C30
         org     $2E5ABC
         .word   $4AFC                  ; 2E5ABC illegal
         filler  36                     ; 2E5ABE
@@ -25,23 +23,3 @@
         bmi.w   $2E5ABC                ; 2E5B82
         beq.w   $2E5AE2                ; 2E5B86
         bra.w   $2E5C30                ; 2E5B8A
-        filler  162                    ; 2E5B8E
-        subq.b  #2, d3                 ; 2E5C30
-        .word   $6C05                  ; 2E5C32 bge.s $2E5C39
-        move.b  d1, d4                 ; 2E5C34
-        ori.b   #$D4, d2               ; 2E5C36
-        tst.l   -(a0)                  ; 2E5C3A
-        ori.b   #$7D, d2               ; 2E5C3C
-        subq.b  #2, d3                 ; 2E5C40
-        move.b  d1, d4                 ; 2E5C42
-        ori.b   #$BB, d2               ; 2E5C44
-        asr.l   #8, d0                 ; 2E5C48
-        move.b  d1, d4                 ; 2E5C4A
-        ori.b   #$D4, d2               ; 2E5C4C
-        asr.w   #1, d0                 ; 2E5C50
-        move.b  d1, d4                 ; 2E5C52
-        ori.b   #$7D, d2               ; 2E5C54
-        move.b  d1, d4                 ; 2E5C58
-        subq.b  #2, d3                 ; 2E5C5A
-        divu.w  d0, d0                 ; 2E5C5C
-        .word   $6000,$1801            ; 2E5C5E bra.w $2E7461
