@@ -323,13 +323,16 @@ template <class F> M68K_ALU_INLINE uint32_t alu_ror(F& f, int size, uint32_t val
 
 // Rotations through X over size * 8 + 1 bits. A count that is 0 modulo
 // (size * 8 + 1) leaves value and X alone; C is X afterwards in every case.
-template <class F> M68K_ALU_INLINE uint32_t alu_roxl(F& f, int size, uint32_t value, uint32_t count) {
+// A rotation right by k is the rotation left by size * 8 + 1 - k.
+template <class F>
+M68K_ALU_INLINE uint32_t alu_rox(F& f, int size, uint32_t value, uint32_t count, bool right) {
     const int w = size * 8;
     const uint32_t c = count & 63;
     value &= alu_mask(size);
     f.flag_v = 0;
-    const uint32_t k = c % (uint32_t)(w + 1);
+    uint32_t k = c % (uint32_t)(w + 1);
     if (k != 0) {
+        if (right) k = (uint32_t)(w + 1) - k;
         const uint64_t m = (2ull << w) - 1;
         uint64_t d = (uint64_t)(f.flag_x & 1) << w | value;
         d = ((d << k) | (d >> (w + 1 - k))) & m;
@@ -340,21 +343,12 @@ template <class F> M68K_ALU_INLINE uint32_t alu_roxl(F& f, int size, uint32_t va
     return alu_shift_done(f, size, value);
 }
 
+template <class F> M68K_ALU_INLINE uint32_t alu_roxl(F& f, int size, uint32_t value, uint32_t count) {
+    return alu_rox(f, size, value, count, false);
+}
+
 template <class F> M68K_ALU_INLINE uint32_t alu_roxr(F& f, int size, uint32_t value, uint32_t count) {
-    const int w = size * 8;
-    const uint32_t c = count & 63;
-    value &= alu_mask(size);
-    f.flag_v = 0;
-    const uint32_t k = c % (uint32_t)(w + 1);
-    if (k != 0) {
-        const uint64_t m = (2ull << w) - 1;
-        uint64_t d = (uint64_t)(f.flag_x & 1) << w | value;
-        d = ((d << (w + 1 - k)) | (d >> k)) & m;
-        f.flag_x = (d >> w) & 1;
-        value = (uint32_t)d & alu_mask(size);
-    }
-    f.flag_c = f.flag_x;
-    return alu_shift_done(f, size, value);
+    return alu_rox(f, size, value, count, true);
 }
 
 // ---- multiply and divide ------------------------------------------------------
