@@ -261,6 +261,8 @@ bool load_manifest(const std::string& path, quarter_manifest& q) {
     q.stem = path.substr(slash == std::string::npos ? 0 : slash + 1);
     if (q.stem.size() > 4 && q.stem.substr(q.stem.size() - 4) == ".txt") q.stem.resize(q.stem.size() - 4);
     int number = 0;
+    std::string previous;  // the row above, and its lowest entry
+    uint32_t previous_lowest = 0;
     for (const std::string& raw : lines) {
         number++;
         std::string line = raw.substr(0, raw.find('#'));
@@ -356,6 +358,14 @@ bool load_manifest(const std::string& path, quarter_manifest& q) {
         uint32_t lowest = *std::min_element(r.entries.begin(), r.entries.end());
         std::snprintf(expect, sizeof expect, "routine_%06X", lowest);
         if (r.name != expect) problem("%s: %s should be named %s after its lowest entry", where, r.name.c_str(), expect);
+        // Rows stay in address order, so that additions land in their place
+        // and merges of several writers' rows stay apart.
+        if (!previous.empty() && lowest < previous_lowest)
+            problem("%s: %s comes after %s; rows go in ascending order of their lowest entry "
+                    "(translator/sort_manifest.py %s sorts the manifest)",
+                    where, r.name.c_str(), previous.c_str(), path.c_str());
+        previous = r.name;
+        previous_lowest = lowest;
         q.rows.push_back(r);
     }
     if (!q.file || !q.quarter) problem("%s: no quarter line", q.stem.c_str());

@@ -85,6 +85,9 @@ run('complete quarter, wrong entries', [GOOD],
 run('name after lowest entry', [GOOD],
     'quarter 1 1\nroutine_001002 entries=001000,001002 stretch=001000-00100E returns=00100C exits=001002\n',
     expect='should be named routine_001000')
+run('rows out of address order', [GOOD, '        org     $000F00\n        rts                             ; 000F00\n'],
+    'quarter 1 1\n' + GOOD_ROW + '\nroutine_000F00 entries=000F00 stretch=000F00-000F02\n',
+    expect='file01_q1:3: routine_000F00 comes after routine_001000')
 run('unknown code', ['        org     $001000\n        bra.s   $001010\n'],
     'quarter 1 1\nroutine_001000 entries=001000 stretch=001000-001020 filler\n',
     expect='the code at $001010 is not known')
