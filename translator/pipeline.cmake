@@ -1,13 +1,29 @@
 # The translation pipeline as build steps:
 #   translate_rom(<output dir> <sources variable> FRAGMENTS <files...> MANIFESTS <files...>
 #                 [NAMESPACE <name>])
-# assembles the fragments into the partial image (with the byte-agreement and
-# stated-address checks), runs the translator over the manifests (disassembly,
-# anchor and completeness checks) and sets <sources variable> to the generated
-# sources: one per manifest, and entry_table.cpp.
+# assembles each fragment on its own (stated-address and region checks), merges
+# them into the partial image (byte-agreement check), runs the translator over
+# the manifests (disassembly, anchor and completeness checks) and sets
+# <sources variable> to the generated sources: one per manifest, and
+# entry_table.cpp.
+#
+# Every step writes its outputs only when their content changes, and ninja
+# re-reads them after the step (restat), so an edit that changes nothing further
+# on stops there: an edited fragment reassembles alone, the merge and the
+# translator run again, and only the quarters whose source changed recompile.
 include_guard(GLOBAL)
 find_program(PYTHON3 python3 REQUIRED)
-
+# The build starts Python once per fragment: run the interpreter itself (not a
+# version manager's wrapper script), without the site packages (-S), which the
+# scripts do not use and which cost more than the assembly of a fragment.
+if(NOT PIPELINE_PYTHON)
+  execute_process(COMMAND ${PYTHON3} -c "import sys; print(sys.executable)"
+                  OUTPUT_VARIABLE python_itself OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(NOT python_itself)
+    set(python_itself ${PYTHON3})
+  endif()
+  set(PIPELINE_PYTHON ${python_itself} CACHE FILEPATH "Python interpreter of the translation pipeline's steps")
+endif()
 
 function(translate_rom out_dir sources_var)
   set(TRANSLATOR_DIR ${CMAKE_CURRENT_FUNCTION_LIST_DIR})
@@ -17,12 +33,36 @@ function(translate_rom out_dir sources_var)
     set(space_arg --namespace=${T_NAMESPACE})
   endif()
   get_filename_component(prefix ${M68K_AS} DIRECTORY)
+  set(build_image ${PIPELINE_PYTHON} -S ${TRANSLATOR_DIR}/build_image.py)
+  # One step per fragment, so that they assemble in parallel and an edit
+  # reassembles only the fragment edited.
+  set(results)
+  foreach(f ${T_FRAGMENTS})
+    get_filename_component(name ${f} NAME)
+    string(REGEX REPLACE "\\.s$" ".result" result ${out_dir}/fragments/${name})
+    add_custom_command(
+      OUTPUT ${result}
+      COMMAND ${build_image} assemble ${prefix}/m68k-linux-gnu- ${f} ${result}
+      DEPENDS ${TRANSLATOR_DIR}/build_image.py ${f}
+      COMMENT "Assembling ${name}"
+      VERBATIM)
+    list(APPEND results ${result})
+  endforeach()
+  # The merge reads its inputs from a list file (too many for a command line),
+  # rewritten only when the set of fragments changes.
+  list(JOIN results "\n" listing)
+  file(CONFIGURE OUTPUT ${out_dir}/fragment_results.txt CONTENT "${listing}\n" @ONLY)
   add_custom_command(
     OUTPUT ${out_dir}/image.bin ${out_dir}/known.bin ${out_dir}/lines.txt
-    COMMAND ${PYTHON3} ${TRANSLATOR_DIR}/build_image.py ${prefix}/m68k-linux-gnu- ${out_dir} ${T_FRAGMENTS}
-    DEPENDS ${TRANSLATOR_DIR}/build_image.py ${T_FRAGMENTS}
-    COMMENT "Assembling the 68000 fragments into ${out_dir}"
+    COMMAND ${build_image} merge ${out_dir} ${out_dir}/fragment_results.txt
+    DEPENDS ${TRANSLATOR_DIR}/build_image.py ${out_dir}/fragment_results.txt ${results}
+    COMMENT "Merging the 68000 fragments into ${out_dir}"
     VERBATIM)
+  # The image as a target of its own: its steps wait for nothing that the
+  # translator's step waits for (the translator's own compile).
+  file(RELATIVE_PATH image_target ${CMAKE_BINARY_DIR} ${out_dir})
+  string(MAKE_C_IDENTIFIER "image_${image_target}" image_target)
+  add_custom_target(${image_target} DEPENDS ${out_dir}/image.bin ${out_dir}/known.bin ${out_dir}/lines.txt)
   set(outputs ${out_dir}/entry_table.cpp)
   set(byproducts ${out_dir}/pointer_slots.txt)
   foreach(m ${T_MANIFESTS})
