@@ -1,10 +1,12 @@
-// Runs the single-step 68000 vectors (SingleStepTests format, see FORMAT.md in
-// the vector directory) through the interpreter, one instruction each, and
-// checks registers, status register, memory and the ordered bus writes. Vectors
-// that take an address error are skipped: the kit drops bit 0 of word
-// addresses instead.
+// Runs the single-step 68000 vectors (testdata/m68000: one packed FAMILY.bin.gz
+// per instruction family, layout in tools/pack-test-vectors.py) through the
+// interpreter, one instruction each, and checks registers, status register,
+// memory and the ordered bus writes. Vectors that take an address error are
+// skipped: the kit drops bit 0 of word addresses instead.
 //
-// usage: m68k_vectors [vector-directory] [family-filter] [-v]
+// usage: m68k_vectors [vector-directory] [family-filter] [-v] [--expect N]
+// With --expect the run fails unless it read exactly N vectors; a file that
+// does not unpack fails the run.
 //
 // Where the kit differs from the real chip on purpose:
 //
@@ -44,6 +46,7 @@
 #include <string>
 #include <vector>
 #include <dirent.h>
+#include <zlib.h>
 
 #include "m68k/alu.h"
 #include "m68k/interp.h"
@@ -59,31 +62,22 @@ struct bus_write {
     bool operator==(const bus_write& o) const { return address == o.address && size == o.size && value == o.value; }
 };
 std::vector<bus_write> writes;
-bool last_was_vector_read = false;  // the last access was a long read in the vector table
-uint32_t last_vector_value = 0;
 
 uint32_t rd16(uint32_t a) {
     a &= 0xFFFFFE;
     return (uint32_t)mem[a] << 8 | mem[a + 1];
 }
-void note(bool vector_read = false) { last_was_vector_read = vector_read; }
 
 }  // namespace
 
-uint32_t interp_bus_read8(uint32_t a) { note(); return mem[a & 0xFFFFFF]; }
-uint32_t interp_bus_read16(uint32_t a) { note(); return rd16(a); }
-uint32_t interp_bus_read32(uint32_t a) {
-    note((a & 0xFFFFFF) < 0x400);
-    last_vector_value = rd16(a) << 16 | rd16(a + 2);
-    return last_vector_value;
-}
+uint32_t interp_bus_read8(uint32_t a) { return mem[a & 0xFFFFFF]; }
+uint32_t interp_bus_read16(uint32_t a) { return rd16(a); }
+uint32_t interp_bus_read32(uint32_t a) { return rd16(a) << 16 | rd16(a + 2); }
 void interp_bus_write8(uint32_t a, uint32_t v) {
-    note();
     mem[a & 0xFFFFFF] = (uint8_t)v;
     writes.push_back({a & 0xFFFFFF, 1, v & 0xFF});
 }
 void interp_bus_write16(uint32_t a, uint32_t v) {
-    note();
     a &= 0xFFFFFE;
     mem[a] = (uint8_t)(v >> 8);
     mem[a + 1] = (uint8_t)v;
@@ -108,85 +102,145 @@ struct cpu_regs {
     uint32_t prefetch[2];
     std::vector<std::pair<uint32_t, uint16_t>> mem;
 };
+struct bus_cycle {
+    uint8_t kind;  // 0 idle, 1 write, 2 read, 3 read-modify-write, 4/5 address error
+    uint8_t function_code;
+    uint32_t address;
+};
 struct vec {
     std::string name;
     cpu_regs init, fin;
     uint32_t cycles;
     std::vector<bus_write> writes;
+    std::vector<bus_cycle> bus;  // the chip's bus cycles, idle ones left out
     bool address_error;
+    bool exception;  // the chip took an exception (see took_exception)
 };
+
+// The chip took an exception when its bus activity holds the stack frame (three
+// supervisor data writes) directly followed by the vector fetch: two supervisor
+// data reads of the long at a vector address (a multiple of 4 below $400).
+// Instructions that only read a long below $400 (RTR or RTS with the stack
+// there) write nothing before it.
+bool took_exception(const std::vector<bus_cycle>& bus) {
+    constexpr uint8_t SUPERVISOR_DATA = 5;
+    for (size_t i = 3; i + 1 < bus.size(); i++) {
+        const bus_cycle& hi = bus[i];
+        const bus_cycle& lo = bus[i + 1];
+        if (hi.kind != 2 || lo.kind != 2 || hi.function_code != SUPERVISOR_DATA ||
+            lo.function_code != SUPERVISOR_DATA || (hi.address & 3) != 0 || hi.address >= 0x400 ||
+            lo.address != hi.address + 2)
+            continue;
+        bool frame = true;
+        for (size_t k = i - 3; k < i; k++)
+            frame = frame && bus[k].kind == 1 && bus[k].function_code == SUPERVISOR_DATA;
+        if (frame) return true;
+    }
+    return false;
+}
 
 struct reader {
     const uint8_t* p;
     const uint8_t* end;
     bool ok = true;
-    uint32_t u32() {
-        if (end - p < 4) { ok = false; return 0; }
-        uint32_t v = p[0] | p[1] << 8 | p[2] << 16 | (uint32_t)p[3] << 24;
-        p += 4;
+    uint32_t bytes(int n) {
+        if (end - p < n) { ok = false; p = end; return 0; }
+        uint32_t v = 0;
+        for (int i = 0; i < n; i++) v |= (uint32_t)p[i] << (8 * i);
+        p += n;
         return v;
     }
-    uint16_t u16() {
-        if (end - p < 2) { ok = false; return 0; }
-        uint16_t v = (uint16_t)(p[0] | p[1] << 8);
-        p += 2;
-        return v;
-    }
-    uint8_t u8() {
-        if (end - p < 1) { ok = false; return 0; }
-        return *p++;
+    uint32_t u32() { return bytes(4); }
+    uint32_t u24() { return bytes(3); }
+    uint16_t u16() { return (uint16_t)bytes(2); }
+    uint8_t u8() { return (uint8_t)bytes(1); }
+    std::string text() {
+        const uint8_t n = u8();
+        if (end - p < n) { ok = false; p = end; return {}; }
+        std::string t((const char*)p, n);
+        p += n;
+        return t;
     }
 };
 
-bool read_state(reader& r, cpu_regs& s) {
-    r.u32();
-    if (r.u32() != 0x01234567) return false;
-    for (auto& v : s.r) v = r.u32();
-    s.prefetch[0] = r.u32();
-    s.prefetch[1] = r.u32();
-    const uint32_t n = r.u32();
-    for (uint32_t i = 0; i < n && r.ok; i++) {
-        const uint32_t a = r.u32();
-        const uint16_t w = r.u16();
-        s.mem.push_back({a, w});
+// A word list: count, then per word 0 (the previous address + 2) or 1 and an
+// address, and the word.
+void read_words(reader& r, std::vector<std::pair<uint32_t, uint16_t>>& out) {
+    const uint8_t n = r.u8();
+    for (uint8_t i = 0; i < n && r.ok; i++) {
+        const bool follows = r.u8() == 0;
+        if (follows && out.empty()) r.ok = false;
+        const uint32_t a = follows ? (out.empty() ? 0 : out.back().first + 2) : r.u24();
+        out.push_back({a, r.u16()});
     }
-    return r.ok;
 }
 
-bool load_file(const std::string& path, std::vector<vec>& out) {
-    FILE* f = std::fopen(path.c_str(), "rb");
+// Reads a whole gzip file; false when it cannot be opened or does not unpack.
+bool read_gzip(const std::string& path, std::vector<uint8_t>& out) {
+    gzFile f = gzopen(path.c_str(), "rb");
     if (!f) return false;
-    std::vector<uint8_t> buf;
     uint8_t chunk[65536];
-    size_t n;
-    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) buf.insert(buf.end(), chunk, chunk + n);
-    std::fclose(f);
+    int n;
+    while ((n = gzread(f, chunk, sizeof chunk)) > 0) out.insert(out.end(), chunk, chunk + n);
+    int err = Z_OK;
+    gzerror(f, &err);
+    gzclose(f);
+    return n == 0 && err == Z_OK;
+}
+
+// One packed family file (layout in tools/pack-test-vectors.py).
+bool load_file(const std::string& path, std::vector<vec>& out) {
+    std::vector<uint8_t> buf;
+    if (!read_gzip(path, buf)) return false;
     reader r{buf.data(), buf.data() + buf.size()};
-    if (r.u32() != 0x1A3F5D71) return false;
+    if (r.u32() != 0x5638364D) return false;  // "M68V"
     const uint32_t count = r.u32();
     for (uint32_t i = 0; i < count && r.ok; i++) {
-        const uint8_t* start = r.p;
-        const uint32_t len = r.u32();
-        if (r.u32() != 0xABC12367) return false;
         vec v;
-        r.u32();
-        if (r.u32() != 0x89ABCDEF) return false;
-        const uint32_t nl = r.u32();
-        if ((size_t)(r.end - r.p) < nl) return false;
-        v.name.assign((const char*)r.p, nl);
-        r.p += nl;
-        if (!read_state(r, v.init) || !read_state(r, v.fin)) return false;
-        r.u32();
-        if (r.u32() != 0x456789AB) return false;
-        v.cycles = r.u32();
-        const uint32_t nt = r.u32();
+        v.name = r.text();
+        for (auto& reg : v.init.r) reg = r.u32();
+        for (auto& w : v.init.prefetch) w = r.u16();
+        read_words(r, v.init.mem);
+        const uint32_t changed = r.u32();
+        for (int k = 0; k < 19; k++) v.fin.r[k] = (changed >> k & 1) ? r.u32() : v.init.r[k];
+        for (auto& w : v.fin.prefetch) w = r.u16();
+        uint8_t kept = 0;
+        for (size_t k = 0; k < v.init.mem.size(); k++) {
+            if (k % 8 == 0) kept = r.u8();
+            if (kept >> (k % 8) & 1) v.fin.mem.push_back(v.init.mem[k]);
+        }
+        std::vector<std::pair<uint32_t, uint16_t>> extra;
+        read_words(r, extra);
+        v.fin.mem.insert(v.fin.mem.end(), extra.begin(), extra.end());
+        v.cycles = r.u16();
+        // addresses a transaction may name by number: the initial words, then the extra final ones
+        std::vector<uint32_t> named;
+        for (auto& m : v.init.mem) named.push_back(m.first);
+        for (auto& m : extra) named.push_back(m.first);
+        const uint8_t nt = r.u8();
+        uint32_t prev = 0;
         v.address_error = false;
         for (uint32_t t = 0; t < nt && r.ok; t++) {
-            const uint8_t kind = r.u8();
-            r.u32();
+            const uint8_t head = r.u8();
+            const uint8_t kind = head & 7;
+            if (!(head & 8)) r.u16();  // this cycle's length
             if (kind == 0) continue;
-            r.u32();
-            const uint32_t addr = r.u32(), data = r.u32(), uds = r.u32(), lds = r.u32();
+            const uint8_t strobes = r.u8();
+            uint32_t addr = 0;
+            switch (head >> 4 & 3) {
+            case 0: addr = r.u24(); break;
+            case 1: addr = prev + 2; break;
+            case 2: addr = prev - 2; break;
+            default: {
+                const uint8_t k = r.u8();
+                if (k >= named.size()) return false;
+                addr = named[k] | head >> 7;
+            }
+            }
+            const uint32_t data = (head & 0x40) ? 0 : r.u16();  // implied: a read of an initial word
+            prev = addr;
+            const bool uds = strobes >> 4 & 1, lds = strobes >> 5 & 1;
+            v.bus.push_back({kind, (uint8_t)(strobes & 15), addr});
             if (kind == 4 || kind == 5) v.address_error = true;
             if (kind == 1) {
                 if (uds && lds) v.writes.push_back({addr & 0xFFFFFE, 2, data & 0xFFFF});
@@ -194,10 +248,10 @@ bool load_file(const std::string& path, std::vector<vec>& out) {
                 else v.writes.push_back({(addr & 0xFFFFFE) | 1, 1, data & 0xFF});
             }
         }
-        r.p = start + len;
+        v.exception = took_exception(v.bus);
         out.push_back(std::move(v));
     }
-    return r.ok;
+    return r.ok && r.p == r.end;
 }
 
 struct flags {
@@ -313,7 +367,7 @@ struct family_stats {
 };
 
 std::string family_of(const std::string& file) {
-    return file.substr(0, file.size() - std::strlen(".json.bin"));
+    return file.substr(0, file.size() - std::strlen(".bin.gz"));
 }
 
 }  // namespace
@@ -322,9 +376,11 @@ int main(int argc, char** argv) {
     std::string dir = M68K_VECTOR_DIR;
     std::string filter;
     bool verbose = false;
+    long expected = -1;
     int positional = 0;
     for (int i = 1; i < argc; i++) {
         if (!std::strcmp(argv[i], "-v")) verbose = true;
+        else if (!std::strcmp(argv[i], "--expect") && i + 1 < argc) expected = std::atol(argv[++i]);
         else if (positional++ == 0) dir = argv[i];
         else filter = argv[i];
     }
@@ -336,7 +392,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> files;
     while (dirent* e = readdir(d)) {
         const std::string n = e->d_name;
-        if (n.size() > 9 && n.compare(n.size() - 9, 9, ".json.bin") == 0) files.push_back(n);
+        if (n.size() > 7 && n.compare(n.size() - 7, 7, ".bin.gz") == 0) files.push_back(n);
     }
     closedir(d);
     std::sort(files.begin(), files.end());
@@ -349,12 +405,13 @@ int main(int argc, char** argv) {
     interp_set_cpu_type(1);
     std::map<std::string, family_stats> stats;
     int failed_total = 0, applicable_total = 0;
+    long vectors_read = 0;
     for (const auto& file : files) {
         const std::string family = family_of(file);
         if (!filter.empty() && family.find(filter) == std::string::npos) continue;
         std::vector<vec> vecs;
         if (!load_file(dir + "/" + file, vecs)) {
-            std::fprintf(stderr, "%s: bad vector file\n", file.c_str());
+            std::fprintf(stderr, "%s: cannot read or unpack the vector file\n", file.c_str());
             return 1;
         }
         family_stats& st = stats[family];
@@ -376,10 +433,8 @@ int main(int argc, char** argv) {
             interp_clear_stopped();
             interp_set_irq(0);
             writes.clear();
-            last_was_vector_read = false;
             const int cyc = interp_execute(1);
-            // an exception ends with the vector read that gave the new PC
-            const bool exc = last_was_vector_read && interp_get_reg(nullptr, INTERP_REG_PC) == last_vector_value;
+            const bool exc = v.exception;
 
             std::string why;
             char buf[160];
@@ -475,6 +530,7 @@ int main(int argc, char** argv) {
             for (auto& m : v.init.mem) { mem[m.first & 0xFFFFFF] = 0; mem[(m.first + 1) & 0xFFFFFF] = 0; }
             for (auto& w : writes) { mem[w.address] = 0; if (w.size == 2) mem[w.address + 1] = 0; }
         }
+        vectors_read += st.total;
         applicable_total += st.applicable;
         failed_total += st.applicable - st.passed;
     }
@@ -485,5 +541,9 @@ int main(int argc, char** argv) {
     }
     std::printf("overall: %d of %d applicable vectors passed (%.2f%%)\n", applicable_total - failed_total,
                 applicable_total, applicable_total ? 100.0 * (applicable_total - failed_total) / applicable_total : 100.0);
+    if (expected >= 0 && vectors_read != expected) {
+        std::printf("read %ld vectors, expected %ld\n", vectors_read, expected);
+        return 1;
+    }
     return failed_total == 0 ? 0 : 1;
 }

@@ -1,12 +1,16 @@
-// Runs the Z80 single-step vectors (gzip-compressed JSON lines, one file per
-// opcode) through the core and reports the pass rate per prefix group.
-// Usage: z80_vectors <vector directory> [-v] [--paged]
+// Runs the Z80 single-step vectors (testdata/z80: one packed GROUP.bin.gz per
+// prefix group, layout in tools/pack-test-vectors.py) through the core and
+// reports the pass rate per prefix group.
+// Usage: z80_vectors <vector directory> [-v] [--paged] [--expect N]
+// A file that does not unpack fails the run, and so does, with --expect, a
+// count of vectors other than N.
 // With --paged each vector runs through z80_execute with part of the memory
 // behind the page tables and part behind the callbacks, the split changing
 // from vector to vector.
 #include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -21,102 +25,113 @@
 
 namespace {
 
-// ---- a small JSON reader, enough for the vector lines ----
-struct json {
-    enum kind_t { null_v, number_v, string_v, array_v, object_v } kind = null_v;
-    long long number = 0;
-    std::string text;
-    std::vector<json> items;
-    std::vector<std::pair<std::string, json>> fields;
+// ---- the packed vector files (layout in tools/pack-test-vectors.py) ----
+// The state fields in their packed order, with their sizes in bytes.
+enum field { kPC, kSP, kIX, kIY, kAF_, kBC_, kDE_, kHL_, kWZ, kA, kB, kC, kD, kE, kF, kH, kL, kI, kR, kIM, kEI, kP, kQ, kIFF1, kIFF2, FIELDS };
+constexpr int kFieldSize[FIELDS] = {2, 2, 2, 2, 2, 2, 2, 2, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
 
-    const json* get(const char* key) const {
-        for (auto& f : fields)
-            if (f.first == key) return &f.second;
-        return nullptr;
-    }
-    long long num(const char* key, long long fallback = 0) const {
-        const json* v = get(key);
-        return v && v->kind == number_v ? v->number : fallback;
-    }
+struct vector_state {
+    long long v[FIELDS];
+    std::vector<std::pair<uint16_t, uint8_t>> ram;
+    long long num(field f) const { return v[f]; }
 };
 
-struct json_reader {
-    const char* p;
-    const char* end;
-    bool ok = true;
-
-    void ws() {
-        while (p < end && (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r')) p++;
-    }
-    std::string str() {
-        std::string out;
-        p++;  // opening quote
-        while (p < end && *p != '"') {
-            if (*p == '\\' && p + 1 < end) p++;
-            out += *p++;
-        }
-        p++;
-        return out;
-    }
-    json value() {
-        json v;
-        ws();
-        if (p >= end) { ok = false; return v; }
-        if (*p == '{') {
-            v.kind = json::object_v;
-            p++;
-            ws();
-            if (*p == '}') { p++; return v; }
-            while (ok && p < end) {
-                ws();
-                std::string key = str();
-                ws();
-                if (*p != ':') { ok = false; return v; }
-                p++;
-                v.fields.emplace_back(std::move(key), value());
-                ws();
-                if (*p == ',') { p++; continue; }
-                if (*p == '}') { p++; break; }
-                ok = false;
-            }
-        } else if (*p == '[') {
-            v.kind = json::array_v;
-            p++;
-            ws();
-            if (*p == ']') { p++; return v; }
-            while (ok && p < end) {
-                v.items.push_back(value());
-                ws();
-                if (*p == ',') { p++; continue; }
-                if (*p == ']') { p++; break; }
-                ok = false;
-            }
-        } else if (*p == '"') {
-            v.kind = json::string_v;
-            v.text = str();
-        } else if (*p == '-' || (*p >= '0' && *p <= '9')) {
-            v.kind = json::number_v;
-            char* e;
-            v.number = std::strtoll(p, &e, 10);
-            p = e;
-        } else if (end - p >= 4 && (std::strncmp(p, "null", 4) == 0 || std::strncmp(p, "true", 4) == 0)) {
-            v.number = *p == 't';
-            p += 4;
-        } else if (end - p >= 5 && std::strncmp(p, "false", 5) == 0) {
-            p += 5;
-        } else {
-            ok = false;
-        }
-        return v;
-    }
-};
-
-// ---- the machine around the core: flat RAM and scripted ports ----
 struct port_event {
     uint8_t port;
     uint8_t value;
     char dir;
 };
+
+struct test_vector {
+    std::string name;
+    vector_state initial, final;
+    long long tstates;
+    std::vector<port_event> ports;
+};
+
+struct opcode_block {
+    std::string file;  // the opcode's name, as "dd_cb__06"
+    std::vector<test_vector> vectors;
+};
+
+struct reader {
+    const uint8_t* p;
+    const uint8_t* end;
+    bool ok = true;
+    uint32_t bytes(int n) {
+        if (end - p < n) { ok = false; p = end; return 0; }
+        uint32_t v = 0;
+        for (int i = 0; i < n; i++) v |= uint32_t(p[i]) << (8 * i);
+        p += n;
+        return v;
+    }
+    uint8_t u8() { return uint8_t(bytes(1)); }
+    uint16_t u16() { return uint16_t(bytes(2)); }
+    uint32_t u32() { return bytes(4); }
+    std::string text() {
+        const uint8_t n = u8();
+        if (end - p < n) { ok = false; p = end; return {}; }
+        std::string t(reinterpret_cast<const char*>(p), n);
+        p += n;
+        return t;
+    }
+};
+
+void read_ram(reader& r, std::vector<std::pair<uint16_t, uint8_t>>& out) {
+    const uint8_t n = r.u8();
+    for (uint8_t k = 0; k < n && r.ok; k++) {
+        const uint16_t a = r.u16();
+        out.push_back({a, r.u8()});
+    }
+}
+
+// Reads one packed group file; false when it cannot be opened or does not unpack.
+bool load_group(const std::string& path, std::vector<opcode_block>& out) {
+    gzFile f = gzopen(path.c_str(), "rb");
+    if (!f) return false;
+    std::vector<uint8_t> buf;
+    uint8_t chunk[65536];
+    int n;
+    while ((n = gzread(f, chunk, sizeof chunk)) > 0) buf.insert(buf.end(), chunk, chunk + n);
+    int err = Z_OK;
+    gzerror(f, &err);
+    gzclose(f);
+    if (n != 0 || err != Z_OK) return false;
+    reader r{buf.data(), buf.data() + buf.size()};
+    if (r.u32() != 0x5630385A) return false;  // "Z80V"
+    const uint32_t blocks = r.u32();
+    for (uint32_t b = 0; b < blocks && r.ok; b++) {
+        opcode_block block;
+        block.file = r.text();
+        const uint32_t count = r.u32();
+        for (uint32_t k = 0; k < count && r.ok; k++) {
+            test_vector v;
+            v.name = r.text();
+            for (int i = 0; i < FIELDS; i++) v.initial.v[i] = r.bytes(kFieldSize[i]);
+            const uint32_t changed = r.u32();
+            for (int i = 0; i < FIELDS; i++) v.final.v[i] = (changed >> i & 1) ? r.bytes(kFieldSize[i]) : v.initial.v[i];
+            read_ram(r, v.initial.ram);
+            uint8_t kept = 0;
+            for (size_t i = 0; i < v.initial.ram.size(); i++) {
+                if (i % 8 == 0) kept = r.u8();
+                if (kept >> (i % 8) & 1) v.final.ram.push_back(v.initial.ram[i]);
+            }
+            read_ram(r, v.final.ram);
+            v.tstates = r.u16();
+            const uint8_t ports = r.u8();
+            for (uint8_t i = 0; i < ports && r.ok; i++) {
+                const uint16_t port = r.u16();
+                const uint8_t value = r.u8();
+                v.ports.push_back({uint8_t(port), value, char(r.u8())});
+            }
+            block.vectors.push_back(std::move(v));
+        }
+        out.push_back(std::move(block));
+    }
+    return r.ok && r.p == r.end;
+}
+
+// ---- the machine around the core: flat RAM and scripted ports ----
 
 struct harness {
     uint8_t ram[65536];
@@ -205,27 +220,27 @@ std::string group_of(const std::string& file) {
     return "unprefixed";
 }
 
-void load_state(z80_state* s, const json& st) {
+void load_state(z80_state* s, const vector_state& st) {
     z80_init(s);
     s->mem_read = mem_read;
     s->mem_write = mem_write;
     s->port_read = port_read;
     s->port_write = port_write;
-    s->pc = uint16_t(st.num("pc"));
-    s->sp = uint16_t(st.num("sp"));
-    s->a = uint8_t(st.num("a"));
-    s->b = uint8_t(st.num("b"));
-    s->c = uint8_t(st.num("c"));
-    s->d = uint8_t(st.num("d"));
-    s->e = uint8_t(st.num("e"));
-    s->h = uint8_t(st.num("h"));
-    s->l = uint8_t(st.num("l"));
-    z80_set_f(s, uint8_t(st.num("f")));
-    s->i = uint8_t(st.num("i"));
-    s->r = uint8_t(st.num("r"));
-    s->ix = uint16_t(st.num("ix"));
-    s->iy = uint16_t(st.num("iy"));
-    long long af = st.num("af_"), bc = st.num("bc_"), de = st.num("de_"), hl = st.num("hl_");
+    s->pc = uint16_t(st.num(kPC));
+    s->sp = uint16_t(st.num(kSP));
+    s->a = uint8_t(st.num(kA));
+    s->b = uint8_t(st.num(kB));
+    s->c = uint8_t(st.num(kC));
+    s->d = uint8_t(st.num(kD));
+    s->e = uint8_t(st.num(kE));
+    s->h = uint8_t(st.num(kH));
+    s->l = uint8_t(st.num(kL));
+    z80_set_f(s, uint8_t(st.num(kF)));
+    s->i = uint8_t(st.num(kI));
+    s->r = uint8_t(st.num(kR));
+    s->ix = uint16_t(st.num(kIX));
+    s->iy = uint16_t(st.num(kIY));
+    long long af = st.num(kAF_), bc = st.num(kBC_), de = st.num(kDE_), hl = st.num(kHL_);
     s->alt_a = uint8_t(af >> 8);
     s->alt_f = uint8_t(af);
     s->alt_b = uint8_t(bc >> 8);
@@ -234,14 +249,14 @@ void load_state(z80_state* s, const json& st) {
     s->alt_e = uint8_t(de);
     s->alt_h = uint8_t(hl >> 8);
     s->alt_l = uint8_t(hl);
-    s->memptr = uint16_t(st.num("wz"));
-    s->im = uint8_t(st.num("im"));
-    s->iff1 = st.num("iff1") & 1;
-    s->iff2 = st.num("iff2") & 1;
+    s->memptr = uint16_t(st.num(kWZ));
+    s->im = uint8_t(st.num(kIM));
+    s->iff1 = st.num(kIFF1) & 1;
+    s->iff2 = st.num(kIFF2) & 1;
 }
 
 // Compares and appends a description of each difference to why.
-bool check(const z80_state* s, const json& fin, long long tstates, const mask& m, std::string& why) {
+bool check(const z80_state* s, const vector_state& fin, long long tstates, const mask& m, std::string& why) {
     char buf[128];
     bool ok = true;
     auto cmp = [&](const char* name, long long got, long long want) {
@@ -251,40 +266,37 @@ bool check(const z80_state* s, const json& fin, long long tstates, const mask& m
             ok = false;
         }
     };
-    cmp("pc", s->pc, fin.num("pc"));
-    cmp("sp", s->sp, fin.num("sp"));
-    cmp("a", s->a, fin.num("a"));
-    cmp("f", z80_get_f(s) & ~m.f_ignore, fin.num("f") & ~m.f_ignore);
-    cmp("b", s->b, fin.num("b"));
-    cmp("c", s->c, fin.num("c"));
-    cmp("d", s->d, fin.num("d"));
-    cmp("e", s->e, fin.num("e"));
-    cmp("h", s->h, fin.num("h"));
-    cmp("l", s->l, fin.num("l"));
-    cmp("i", s->i, fin.num("i"));
-    cmp("r", s->r, fin.num("r"));
-    cmp("ix", s->ix, fin.num("ix"));
-    cmp("iy", s->iy, fin.num("iy"));
-    cmp("af_", s->alt_a << 8 | s->alt_f, fin.num("af_"));
-    cmp("bc_", s->alt_b << 8 | s->alt_c, fin.num("bc_"));
-    cmp("de_", s->alt_d << 8 | s->alt_e, fin.num("de_"));
-    cmp("hl_", s->alt_h << 8 | s->alt_l, fin.num("hl_"));
-    if (!m.wz) cmp("wz", s->memptr, fin.num("wz"));
-    if (!m.im) cmp("im", s->im, fin.num("im"));
-    if (!m.iff1) cmp("iff1", s->iff1, fin.num("iff1"));
-    cmp("iff2", s->iff2, fin.num("iff2"));
+    cmp("pc", s->pc, fin.num(kPC));
+    cmp("sp", s->sp, fin.num(kSP));
+    cmp("a", s->a, fin.num(kA));
+    cmp("f", z80_get_f(s) & ~m.f_ignore, fin.num(kF) & ~m.f_ignore);
+    cmp("b", s->b, fin.num(kB));
+    cmp("c", s->c, fin.num(kC));
+    cmp("d", s->d, fin.num(kD));
+    cmp("e", s->e, fin.num(kE));
+    cmp("h", s->h, fin.num(kH));
+    cmp("l", s->l, fin.num(kL));
+    cmp("i", s->i, fin.num(kI));
+    cmp("r", s->r, fin.num(kR));
+    cmp("ix", s->ix, fin.num(kIX));
+    cmp("iy", s->iy, fin.num(kIY));
+    cmp("af_", s->alt_a << 8 | s->alt_f, fin.num(kAF_));
+    cmp("bc_", s->alt_b << 8 | s->alt_c, fin.num(kBC_));
+    cmp("de_", s->alt_d << 8 | s->alt_e, fin.num(kDE_));
+    cmp("hl_", s->alt_h << 8 | s->alt_l, fin.num(kHL_));
+    if (!m.wz) cmp("wz", s->memptr, fin.num(kWZ));
+    if (!m.im) cmp("im", s->im, fin.num(kIM));
+    if (!m.iff1) cmp("iff1", s->iff1, fin.num(kIFF1));
+    cmp("iff2", s->iff2, fin.num(kIFF2));
     cmp("tstates", (long long)s->t_states, tstates);
     // Memory: every listed byte matches and nothing else was written.
     std::vector<uint16_t> listed;
-    if (const json* ram = fin.get("ram")) {
-        for (auto& e : ram->items) {
-            uint16_t a = uint16_t(e.items[0].number);
-            listed.push_back(a);
-            if (H.ram[a] != uint8_t(e.items[1].number)) {
-                std::snprintf(buf, sizeof buf, " ram[%04X]=%02X(want %02llX)", a, H.ram[a], e.items[1].number);
-                why += buf;
-                ok = false;
-            }
+    for (auto& [a, want] : fin.ram) {
+        listed.push_back(a);
+        if (H.ram[a] != want) {
+            std::snprintf(buf, sizeof buf, " ram[%04X]=%02X(want %02X)", a, H.ram[a], want);
+            why += buf;
+            ok = false;
         }
     }
     for (uint16_t a : H.written) {
@@ -323,9 +335,11 @@ struct tally {
 int main(int argc, char** argv) {
     const char* dir = argc > 1 ? argv[1] : ".";
     bool verbose = false, paged = false;
+    long expected = -1;
     for (int k = 2; k < argc; k++) {
         if (std::strcmp(argv[k], "-v") == 0) verbose = true;
         else if (std::strcmp(argv[k], "--paged") == 0) paged = true;
+        else if (std::strcmp(argv[k], "--expect") == 0 && k + 1 < argc) expected = std::atol(argv[++k]);
     }
     static const uint8_t zero[sizeof H.ram] = {};
     unsigned long vector_number = 0;
@@ -333,13 +347,26 @@ int main(int argc, char** argv) {
     if (DIR* d = opendir(dir)) {
         while (dirent* e = readdir(d)) {
             std::string n = e->d_name;
-            if (n.size() > 9 && n.compare(n.size() - 9, 9, ".jsonl.gz") == 0) files.push_back(n.substr(0, n.size() - 9));
+            if (n.size() > 7 && n.compare(n.size() - 7, 7, ".bin.gz") == 0) files.push_back(n);
         }
         closedir(d);
     }
     std::sort(files.begin(), files.end());
     if (files.empty()) {
         std::printf("no vector files in %s\n", dir);
+        return 1;
+    }
+    std::vector<opcode_block> blocks;
+    for (const std::string& f : files) {
+        if (!load_group(std::string(dir) + "/" + f, blocks)) {
+            std::printf("%s/%s: cannot read or unpack the vector file\n", dir, f.c_str());
+            return 1;
+        }
+    }
+    long vectors_read = 0;
+    for (const opcode_block& b : blocks) vectors_read += long(b.vectors.size());
+    if (expected >= 0 && vectors_read != expected) {
+        std::printf("read %ld vectors from %s, expected %ld\n", vectors_read, dir, expected);
         return 1;
     }
 
@@ -354,32 +381,19 @@ int main(int argc, char** argv) {
     int shown = 0;
     z80_state s;
     std::memset(H.ram, 0, sizeof H.ram);
-    for (const std::string& f : files) {
-        std::string cmd = "gzip -dc '" + std::string(dir) + "/" + f + ".jsonl.gz'";
-        FILE* in = popen(cmd.c_str(), "r");
-        if (!in) continue;
+    for (const opcode_block& block : blocks) {
+        const std::string& f = block.file;
         tally& g = groups[group_of(f)];
-        char* line = nullptr;
-        size_t cap = 0;
-        ssize_t len;
-        while ((len = getline(&line, &cap, in)) > 0) {
-            json_reader rdr{line, line + len};
-            json v = rdr.value();
-            const json* init = v.get("initial");
-            const json* fin = v.get("final");
-            if (!rdr.ok || !init || !fin) continue;
+        for (const test_vector& v : block.vectors) {
+            const vector_state& init = v.initial;
+            const vector_state& fin = v.final;
             // Memory and ports.
             H.written.clear();
             H.seen.clear();
-            H.expected.clear();
+            H.expected = v.ports;
             H.next_port = 0;
-            if (const json* ram = init->get("ram"))
-                for (auto& e : ram->items) H.ram[uint16_t(e.items[0].number)] = uint8_t(e.items[1].number);
-            if (const json* ports = v.get("ports"))
-                for (auto& e : ports->items)
-                    H.expected.push_back({uint8_t(e.items[0].number), uint8_t(e.items[1].number),
-                                          e.items[2].text.empty() ? '?' : e.items[2].text[0]});
-            load_state(&s, *init);
+            for (auto& [a, b] : init.ram) H.ram[a] = b;
+            load_state(&s, init);
             if (paged) {
                 vector_number++;
                 for (int k = 0; k < kZ80Pages; k++) {
@@ -392,28 +406,25 @@ int main(int argc, char** argv) {
                 z80_step(&s);
             }
             std::string why;
-            mask m = deviations(f, fin->num("pc") == init->num("pc"));
-            bool ok = check(&s, *fin, v.num("tstates"), m, why);
+            mask m = deviations(f, fin.num(kPC) == init.num(kPC));
+            bool ok = check(&s, fin, v.tstates, m, why);
             g.total++;
             if (ok) {
                 g.passed++;
             } else {
                 failed_files[f]++;
                 if (verbose || shown < 20) {
-                    const json* name = v.get("name");
-                    std::printf("FAIL %s:%s\n", name ? name->text.c_str() : f.c_str(), why.c_str());
+                    std::printf("FAIL %s:%s\n", v.name.c_str(), why.c_str());
                     shown++;
                 }
             }
             // Back to a zeroed RAM for the next vector.
-            if (const json* ram = init->get("ram"))
-                for (auto& e : ram->items) H.ram[uint16_t(e.items[0].number)] = 0;
+            for (auto& e : init.ram) H.ram[e.first] = 0;
             for (uint16_t a : H.written) H.ram[a] = 0;
             if (paged) {
                 // Writes through the pages bypass the record of written
                 // addresses: any byte left over is a stray write.
-                if (const json* ram = fin->get("ram"))
-                    for (auto& e : ram->items) H.ram[uint16_t(e.items[0].number)] = 0;
+                for (auto& e : fin.ram) H.ram[e.first] = 0;
                 if (std::memcmp(H.ram, zero, sizeof H.ram) != 0) {
                     if (ok) {
                         g.passed--;
@@ -427,8 +438,6 @@ int main(int argc, char** argv) {
                 }
             }
         }
-        std::free(line);
-        pclose(in);
     }
 
     std::fflush(stderr);
