@@ -2,10 +2,12 @@
 // instruction list of the fragments and the routine manifests; checks the
 // anchors; and writes the generated routine sources and the entry table.
 //
-//   dunvel_translate [--namespace=NAME] <image dir> <output dir> <manifest file>...
+//   dunvel_translate [--namespace=NAME] [--verbose] <image dir> <output dir> <manifest file>...
 //
 // With --namespace the routines and the entry table are declared inside that
 // namespace (hand-written test programs, kept apart from the game's routines).
+// --verbose lists the loop heads held by quarters not yet written (otherwise
+// only counted).
 //
 // Exit status 0 when every check passed and the sources were written, 1 after
 // the messages of the failed checks. The costs come from the 68000 kit's own
@@ -94,6 +96,36 @@ bool read_file(const std::string& path, std::vector<uint8_t>& out) {
     std::fclose(f);
     return true;
 }
+
+// A generated file is built in memory and written only when its content
+// changed: the build re-reads the outputs after this step, so an unchanged
+// quarter is not compiled again.
+struct output_file {
+    std::string path;
+    char* text = nullptr;
+    size_t size = 0;
+    FILE* f = nullptr;
+    explicit output_file(std::string p) : path(std::move(p)), f(open_memstream(&text, &size)) {}
+    ~output_file() {
+        if (f) std::fclose(f);
+        std::free(text);
+    }
+    output_file(const output_file&) = delete;
+    output_file& operator=(const output_file&) = delete;
+    // Writes the file unless it already holds the same bytes; false when it cannot.
+    bool finish() {
+        std::fclose(f);
+        f = nullptr;
+        std::vector<uint8_t> old;
+        if (read_file(path, old) && old.size() == size && std::memcmp(old.data(), text, size) == 0) return true;
+        const std::string tmp = path + ".tmp";
+        FILE* out = std::fopen(tmp.c_str(), "wb");
+        if (!out) return false;
+        const bool ok = std::fwrite(text, 1, size, out) == size;
+        if (std::fclose(out) != 0 || !ok) return false;
+        return std::rename(tmp.c_str(), path.c_str()) == 0;
+    }
+};
 
 std::vector<std::string> read_lines(const std::string& path) {
     std::vector<std::string> lines;
@@ -482,13 +514,22 @@ void add_fallthrough_labels(routine_code& rc) {
 
 int main(int argc, char** argv) {
     std::string space;
-    if (argc > 1 && std::strncmp(argv[1], "--namespace=", 12) == 0) {
-        space = argv[1] + 12;
+    bool verbose = false;
+    while (argc > 1 && std::strncmp(argv[1], "--", 2) == 0) {
+        if (std::strncmp(argv[1], "--namespace=", 12) == 0) {
+            space = argv[1] + 12;
+        } else if (std::strcmp(argv[1], "--verbose") == 0) {
+            verbose = true;
+        } else {
+            std::fprintf(stderr, "%s: unknown option %s\n", argv[0], argv[1]);
+            return 2;
+        }
         argv++;
         argc--;
     }
     if (argc < 3) {
-        std::fprintf(stderr, "usage: %s <image dir> <output dir> <manifest file>...\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [--namespace=NAME] [--verbose] <image dir> <output dir> <manifest file>...\n",
+                     argv[0]);
         return 2;
     }
     const std::string image_dir = argv[1], out_dir = argv[2];
@@ -564,10 +605,11 @@ int main(int argc, char** argv) {
             for (uint32_t a = st.lo; a < st.hi; a++)
                 if (!image_is_known(a, 1)) unknown++;
         if (unknown && !r.filler)
-            std::printf("note: %s: %ld bytes of its stretch are not given by any fragment; flag it filler\n",
-                        r.where.c_str(), unknown);
+            problem("%s: %s: %ld bytes of its stretch are not given by any fragment; flag it filler", r.where.c_str(),
+                    r.name.c_str(), unknown);
         if (!unknown && r.filler)
-            std::printf("note: %s: flagged filler, but every byte of its stretch is known\n", r.where.c_str());
+            problem("%s: %s: flagged filler, but every byte of its stretch is known; drop the flag", r.where.c_str(),
+                    r.name.c_str());
         for (uint32_t ret : r.returns)
             if (!rc.call_returns.count(ret))
                 problem("%s: stated return address $%06X follows no call of the routine", r.where.c_str(), ret);
@@ -608,8 +650,19 @@ int main(int argc, char** argv) {
         if (n[0] > q.fixed || n[1] > q.banked || n[2] > q.system)
             problem("%s: more entries than stated", q.stem.c_str());
     }
-    for (uint32_t h : held_elsewhere)
-        if (!owner.count(h)) std::printf("loop head $%06X: held by a routine of a quarter not yet written\n", h);
+    {
+        // Loop heads owned by quarters not yet written are expected: one line,
+        // the addresses only on request.
+        long waiting = 0;
+        for (uint32_t h : held_elsewhere)
+            if (!owner.count(h)) {
+                waiting++;
+                if (verbose) std::printf("loop head $%06X: held by a routine of a quarter not yet written\n", h);
+            }
+        if (waiting)
+            std::printf("%ld loop heads held by routines of quarters not yet written%s\n", waiting,
+                        verbose ? "" : " (--verbose lists them)");
+    }
 
     {
         long choice = 0, filler = 0;
@@ -626,14 +679,14 @@ int main(int argc, char** argv) {
     }
 
     // 5. Sources.
+    auto cannot_write = [](const output_file& o) {
+        std::fprintf(stderr, "translation check: cannot write %s\n", o.path.c_str());
+        return 1;
+    };
     size_t index = 0;
     for (const quarter_manifest& q : quarters) {
-        std::string path = out_dir + "/" + q.stem + ".cpp";
-        FILE* out = std::fopen(path.c_str(), "w");
-        if (!out) {
-            std::fprintf(stderr, "translation check: cannot write %s\n", path.c_str());
-            return 1;
-        }
+        output_file source(out_dir + "/" + q.stem + ".cpp");
+        FILE* out = source.f;
         std::fprintf(out, "// Generated by the translator from %s: file %d, quarter %d. Do not edit.\n",
                      q.stem.c_str(), q.file, q.quarter);
         std::fprintf(out, "#include \"generated/support.h\"\n");
@@ -641,14 +694,10 @@ int main(int argc, char** argv) {
         for (size_t i = 0; i < q.rows.size(); i++) emit_routine(out, all[index + i]);
         if (!space.empty()) std::fprintf(out, "}  // namespace %s\n", space.c_str());
         index += q.rows.size();
-        std::fclose(out);
+        if (!source.finish()) return cannot_write(source);
     }
-    std::string path = out_dir + "/entry_table.cpp";
-    FILE* out = std::fopen(path.c_str(), "w");
-    if (!out) {
-        std::fprintf(stderr, "translation check: cannot write %s\n", path.c_str());
-        return 1;
-    }
+    output_file table(out_dir + "/entry_table.cpp");
+    FILE* out = table.f;
     std::fprintf(out, "// Generated by the translator. Do not edit.\n#include \"generated/descriptor.h\"\n\n");
     if (!space.empty())
         std::fprintf(out, "namespace %s {\nextern const entry_point entry_table[];\nextern const size_t entry_table_count;\n",
@@ -661,17 +710,13 @@ int main(int argc, char** argv) {
     if (owner.empty()) std::fprintf(out, "    {0, nullptr},\n");
     std::fprintf(out, "};\nconst size_t entry_table_count = %zu;\n", owner.size());
     if (!space.empty()) std::fprintf(out, "}  // namespace %s\n", space.c_str());
-    std::fclose(out);
+    if (!table.finish()) return cannot_write(table);
     // The RAM pointer slots, for the differential test's random states.
-    path = out_dir + "/pointer_slots.txt";
-    out = std::fopen(path.c_str(), "w");
-    if (!out) {
-        std::fprintf(stderr, "translation check: cannot write %s\n", path.c_str());
-        return 1;
-    }
+    output_file slots(out_dir + "/pointer_slots.txt");
     for (const routine_code& rc : all)
-        for (const auto& [reg, off] : rc.row->pointers) std::fprintf(out, "%s %d %X\n", rc.row->name.c_str(), reg, off);
-    std::fclose(out);
+        for (const auto& [reg, off] : rc.row->pointers)
+            std::fprintf(slots.f, "%s %d %X\n", rc.row->name.c_str(), reg, off);
+    if (!slots.finish()) return cannot_write(slots);
     std::printf("translated %zu routines, %zu entries\n", all.size(), owner.size());
     return 0;
 }

@@ -75,7 +75,7 @@ run('exit without an owner', [GOOD],
     expect='exit $001002 is no entry of any routine')
 run('exit held elsewhere', [GOOD],
     'quarter 1 1\nroutine_001000 entries=001000 stretch=001000-00100E returns=00100C exits=001002\n'
-    'held-elsewhere 001002\n', expect='loop head $001002: held by a routine of a quarter not yet written',
+    'held-elsewhere 001002\n', expect='1 loop heads held by routines of quarters not yet written',
     expect_ok=True)
 run('too many routines', [GOOD], 'quarter 1 1 routines=0 fixed=0 banked=0 system=0\n' + GOOD_ROW + '\n',
     expect='more than the 0 stated')
@@ -93,9 +93,9 @@ run('unknown code', ['        org     $001000\n        bra.s   $001010\n'],
     expect='the code at $001010 is not known')
 run('unflagged filler', [GOOD],
     'quarter 1 1\nroutine_001000 entries=001000,001002 stretch=001000-001010 returns=00100C exits=001002\n',
-    expect='2 bytes of its stretch are not given by any fragment', expect_ok=True)
+    expect='file01_q1:2: routine_001000: 2 bytes of its stretch are not given by any fragment; flag it filler')
 run('needless filler flag', [GOOD], 'quarter 1 1\n' + GOOD_ROW + ' filler\n',
-    expect='flagged filler, but every byte of its stretch is known', expect_ok=True)
+    expect='file01_q1:2: routine_001000: flagged filler, but every byte of its stretch is known')
 
 for f in failures:
     print(f)
