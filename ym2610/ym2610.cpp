@@ -25,16 +25,15 @@ constexpr uint32_t kClocksPerSsgTick = 16;
 // Sine as attenuation, in 1/256 of a halving (about 0.0235 dB), over a whole
 // period of 1024 steps; bit 15 marks the negative half.
 uint16_t logsin_table[1024];
-// 2^(-i/256), 13-bit.
+// 2^(-(i+1)/256) as the chip forms it: 10-bit fraction, leading 1, times 4
+// (13 bits).
 uint16_t exp_table[256];
 // SSG output level per 5-bit volume (1.5 dB per step; 0 is silence).
 int32_t ssg_level[32];
 // ADPCM-A gain per combined attenuation (0.75 dB steps), 8192 = 0 dB.
 int32_t adpcm_a_gain[128];
-// LFO: amplitude modulation in envelope units per depth and position, and
-// pitch factors (16.16) per depth and position.
+// LFO: amplitude modulation in envelope units per depth and position.
 int32_t lfo_am_table[4][128];
-uint32_t lfo_pm_table[8][128];
 bool tables_ready = false;
 
 // Detune offsets by key code for detune 1 to 3 (detune 0 is no offset).
@@ -67,10 +66,16 @@ uint8_t eg_shift[64];
 uint8_t eg_pattern[64][8];
 
 // LFO frequencies in Hz at an 8 MHz master clock.
-constexpr double lfo_hz[8] = {3.98, 5.56, 6.02, 6.37, 6.88, 9.63, 48.1, 72.2};
+// LFO: output frames per step of its 128-step cycle, less one, by rate (3.98 Hz to
+// 72.2 Hz at an 8 MHz master clock).
+constexpr uint32_t lfo_period[8] = {108, 77, 71, 67, 62, 44, 8, 5};
+// While the LFO is off its counter holds here: the first step after it is
+// switched on takes two frames longer than the others.
+constexpr int32_t kLfoHold = -2;
 // Pitch modulation depth in cents, amplitude modulation depth in dB.
-constexpr double pm_cents[8] = {0, 3.4, 6.7, 10, 14, 20, 40, 80};
-constexpr double am_db[4] = {0, 1.4, 5.9, 11.8};
+// Amplitude modulation depth: the 0..126 triangle shifted down (0, 1.4, 5.9
+// and 11.8 dB).
+constexpr int am_shift[4] = {8, 3, 1, 0};
 
 // ADPCM-A step sizes and index adjustments.
 constexpr int16_t adpcm_a_steps[49] = {
@@ -89,13 +94,16 @@ void build_tables() {
     if (tables_ready) return;
     const double pi = 3.14159265358979323846;
     for (int i = 0; i < 256; i++) {
+        // The chip's two ROMs: a quarter sine as -log2 in 4.8 fixed point, and
+        // the fraction of 2^x in 10 bits (the leading 1 is added on lookup).
         double s = std::sin((i + 0.5) * pi / 512.0);
         uint16_t att = static_cast<uint16_t>(std::lround(-std::log2(s) * 256.0));
         logsin_table[i] = att;
         logsin_table[511 - i] = att;
         logsin_table[512 + i] = att | 0x8000;
         logsin_table[1023 - i] = att | 0x8000;
-        exp_table[i] = static_cast<uint16_t>(std::lround(8191.0 * std::pow(2.0, -i / 256.0)));
+        uint32_t frac = static_cast<uint32_t>(std::lround((std::pow(2.0, (255 - i) / 256.0) - 1.0) * 1024.0));
+        exp_table[i] = static_cast<uint16_t>((frac | 0x400) << 2);
     }
     for (int index = 0; index < 49; index++) {
         int32_t step = adpcm_a_steps[index];
@@ -115,15 +123,9 @@ void build_tables() {
     for (int i = 0; i < 128; i++)
         adpcm_a_gain[i] = static_cast<int32_t>(std::lround(8192.0 * std::pow(10.0, -i * 0.75 / 20.0)));
     for (int pos = 0; pos < 128; pos++) {
-        // Amplitude: a triangle from 0 up to full depth and back.
-        double tri = pos < 64 ? pos / 63.0 : (127 - pos) / 63.0;
-        // Pitch: a bipolar triangle, 0 -> +1 -> 0 -> -1 -> 0.
-        double bip = pos < 32 ? pos / 32.0 : pos < 96 ? (64 - pos) / 32.0 : (pos - 128) / 32.0;
-        for (int d = 0; d < 4; d++)
-            lfo_am_table[d][pos] = static_cast<int32_t>(std::lround(tri * am_db[d] / 0.09375));
-        for (int d = 0; d < 8; d++)
-            lfo_pm_table[d][pos] =
-                static_cast<uint32_t>(std::lround(65536.0 * std::pow(2.0, bip * pm_cents[d] / 1200.0)));
+        // Amplitude: a triangle from full depth down to 0 and back.
+        int32_t tri = ((pos & 0x40) ? (pos & 0x3F) : (0x3F - (pos & 0x3F))) << 1;
+        for (int d = 0; d < 4; d++) lfo_am_table[d][pos] = tri >> am_shift[d];
     }
     for (int rate = 0; rate < 64; rate++) {
         eg_shift[rate] = static_cast<uint8_t>(rate < 48 ? 11 - (rate >> 2) : 0);
@@ -165,35 +167,43 @@ void update_rates(ym2610_operator& op) {
     op.rate[3] = effective_rate(op, 2u * op.rr + 1);
 }
 
-void update_operator_freq(ym2610_operator& op, uint16_t fnum, uint8_t block) {
+// Pitch modulation: the F-number moves by its top seven bits times a depth
+// that follows the LFO through eight levels per quarter cycle (in 64ths; the
+// deepest setting, 7, swings about 80 cents).
+constexpr uint8_t pm_depth[8][8] = {
+    {0, 0, 0, 0, 0, 0, 0, 0},     {0, 0, 1, 1, 1, 1, 2, 2},     {0, 0, 1, 2, 3, 3, 3, 4},
+    {0, 0, 2, 3, 4, 4, 5, 6},     {0, 0, 3, 4, 6, 6, 7, 8},     {0, 0, 4, 6, 8, 8, 10, 12},
+    {0, 0, 8, 12, 16, 16, 20, 24}, {0, 0, 16, 24, 32, 32, 40, 48},
+};
+
+// F-number offset at a pitch modulation position (0 to 31: the LFO step / 4).
+inline int32_t pm_offset(uint16_t fnum, uint8_t pms, uint32_t pos) {
+    uint32_t level = (pos & 8) ? 7 - (pos & 7) : pos & 7;
+    int32_t adjust = static_cast<int32_t>(((fnum >> 4) * pm_depth[pms][level]) >> 6);
+    return (pos & 16) ? -adjust : adjust;
+}
+
+void update_operator_freq(ym2610_operator& op, uint16_t fnum, uint8_t block, int32_t pm) {
     op.keycode = key_code(fnum, block);
     update_rates(op);
-    uint32_t base = (static_cast<uint32_t>(fnum) << block) >> 1;
+    uint32_t base = (static_cast<uint32_t>(static_cast<int32_t>(fnum) + pm) << block) >> 1;
     uint32_t d = detune_table[op.keycode][op.dt & 3];
     if (op.dt & 4)
         base -= d;
     else
         base += d;
     base &= 0x1FFFF;
-    op.phase_inc = op.mul ? base * op.mul : base >> 1;
-}
-
-void apply_pitch_modulation(ym2610_fm_channel& c, uint32_t factor) {
-    c.pm_factor = factor;
-    for (auto& op : c.op)
-        op.phase_step = factor == 65536 ? op.phase_inc
-                                        : static_cast<uint32_t>((static_cast<uint64_t>(op.phase_inc) * factor) >> 16);
+    op.phase_step = op.mul ? base * op.mul : base >> 1;
 }
 
 void update_channel_freq(ym2610_model* m, int ch) {
     ym2610_fm_channel& c = m->fm[ch];
     for (int op = 0; op < 4; op++) {
-        if (ch == 2 && m->ch3_mode && op < 3)
-            update_operator_freq(c.op[op], m->ch3_fnum[op], m->ch3_block[op]);
-        else
-            update_operator_freq(c.op[op], c.fnum, c.block);
+        bool own = ch == 2 && m->ch3_mode && op < 3;
+        uint16_t fnum = own ? m->ch3_fnum[op] : c.fnum;
+        uint8_t block = own ? m->ch3_block[op] : c.block;
+        update_operator_freq(c.op[op], fnum, block, pm_offset(fnum, c.pms, c.pm_pos));
     }
-    apply_pitch_modulation(c, c.pm_factor ? c.pm_factor : 65536);
 }
 
 // The attenuation the operator's envelope sounds at (with SSG-EG inversion)
@@ -206,14 +216,45 @@ void update_attenuation(ym2610_operator& op) {
     op.am_mask = op.am_on ? -1 : 0;
 }
 
+// Starts the attack; the two highest attack rates reach full level at once.
+void start_attack(ym2610_operator& op) {
+    op.eg_state = EG_ATTACK;
+    if (op.rate[EG_ATTACK] >= 62) op.env = 0;
+}
+
+// SSG-EG, checked every frame: at or past half level the envelope repeats,
+// alternates or holds.
+void ssg_eg_check(ym2610_operator& op) {
+    if (op.env < 0x200 || op.eg_state == EG_ATTACK) return;
+    if (op.eg_state == EG_RELEASE) {
+        // A released SSG-EG envelope falls silent at half level.
+        if (op.env < kEnvMax) {
+            op.env = kEnvMax;
+            update_attenuation(op);
+        }
+        return;
+    }
+    bool alternate = op.ssg_eg & 2, hold = op.ssg_eg & 1;
+    if (hold) {
+        // Held at full level when the output ends inverted, else silent.
+        if (alternate) op.ssg_inverted = 1;
+        op.env = (op.ssg_inverted ^ ((op.ssg_eg >> 2) & 1)) ? 0x200 : kEnvMax;
+    } else {
+        // Repeat: a new attack from here, alternating the direction or
+        // restarting the phase.
+        if (alternate) op.ssg_inverted ^= 1;
+        else op.phase = 0;
+        start_attack(op);
+    }
+    update_attenuation(op);
+}
+
 void key_on(ym2610_operator& op) {
     if (op.key) return;
     op.key = 1;
     op.phase = 0;
     op.ssg_inverted = 0;
-    op.eg_state = EG_ATTACK;
-    // The two highest attack rates reach full level at once; the attack check
-    // at the next envelope tick handles them.
+    start_attack(op);
     update_attenuation(op);
 }
 
@@ -236,25 +277,9 @@ inline uint32_t eg_increment(int rate, uint32_t counter) {
 
 void eg_tick(ym2610_operator& op, uint32_t counter) {
     if (op.eg_state == EG_RELEASE && op.env >= kEnvMax) return;  // fully released: nothing moves
-    // Nothing moves between the ticks on which the current rate updates; the
-    // SSG-EG checks run on every tick.
+    // Nothing moves between the ticks on which the current rate updates.
     const uint32_t shift = eg_shift[op.rate[op.eg_state]];
-    if ((counter & ((1u << shift) - 1)) && !(op.ssg_eg & 8)) return;
-    // SSG-EG: at or past half level the envelope repeats, alternates or holds.
-    if ((op.ssg_eg & 8) && op.env >= 0x200 && op.eg_state != EG_ATTACK && op.eg_state != EG_RELEASE) {
-        bool alternate = op.ssg_eg & 2, hold = op.ssg_eg & 1;
-        if (hold) {
-            // Held at full level when the output ends inverted, else silent.
-            if (alternate) op.ssg_inverted = 1;
-            op.env = (op.ssg_inverted ^ ((op.ssg_eg >> 2) & 1)) ? 0x200 : kEnvMax;
-        } else {
-            // Repeat: a new attack from here, alternating the direction or
-            // restarting the phase.
-            if (alternate) op.ssg_inverted ^= 1;
-            else op.phase = 0;
-            op.eg_state = EG_ATTACK;
-        }
-    }
+    if (counter & ((1u << shift) - 1)) return;
     switch (op.eg_state) {
     case EG_ATTACK: {
         int rate = op.rate[EG_ATTACK];
@@ -304,7 +329,7 @@ inline int32_t operator_output(uint32_t index, int32_t att) {
     uint32_t entry = logsin_table[index];
     uint32_t level = (entry & 0x7FFF) + (static_cast<uint32_t>(att) << 2);
     uint32_t shift = level >> 8;
-    int32_t v = shift < 14 ? exp_table[level & 0xFF] >> shift : 0;
+    int32_t v = shift < 16 ? exp_table[level & 0xFF] >> shift : 0;
     int32_t neg = -static_cast<int32_t>(entry >> 15);  // 0 or -1
     return (v ^ neg) - neg;
 }
@@ -312,15 +337,16 @@ inline int32_t operator_output(uint32_t index, int32_t att) {
 inline int32_t run_op(ym2610_operator& op, int32_t mod, int32_t am) {
     // Attenuations past 1023 need no clamp: they shift the exponent out.
     int32_t att = op.att_base + (am & op.am_mask);
-    int32_t out = operator_output(((op.phase >> 10) + static_cast<uint32_t>(mod)) & 0x3FF, att);
     op.phase = (op.phase + op.phase_step) & 0xFFFFF;
-    return out;
+    return operator_output(((op.phase >> 10) + static_cast<uint32_t>(mod)) & 0x3FF, att);
 }
 
 int32_t fm_channel_output(ym2610_model* m, ym2610_fm_channel& c, uint32_t lfo_pos) {
-    int32_t am = m->lfo_enable ? lfo_am_table[c.ams][lfo_pos] : 0;
-    uint32_t pm = m->lfo_enable ? lfo_pm_table[c.pms][lfo_pos] : 65536;
-    if (pm != c.pm_factor) apply_pitch_modulation(c, pm);
+    int32_t am = lfo_am_table[c.ams][lfo_pos];
+    if ((lfo_pos >> 2) != c.pm_pos && c.pms) {
+        c.pm_pos = static_cast<uint8_t>(lfo_pos >> 2);
+        update_channel_freq(m, static_cast<int>(&c - m->fm));
+    }
     ym2610_operator* op = c.op;
     int32_t fb = c.feedback ? (c.fb_out[0] + c.fb_out[1]) >> (10 - c.feedback) : 0;
     int32_t o1 = run_op(op[0], fb, am);
@@ -331,46 +357,46 @@ int32_t fm_channel_output(ym2610_model* m, ym2610_fm_channel& c, uint32_t lfo_po
     case 0:  // 1 -> 2 -> 3 -> 4
         o2 = run_op(op[1], o1 >> 1, am);
         o3 = run_op(op[2], o2 >> 1, am);
-        out = run_op(op[3], o3 >> 1, am);
+        out = run_op(op[3], o3 >> 1, am) >> 1;
         break;
     case 1:  // (1 + 2) -> 3 -> 4
         o2 = run_op(op[1], 0, am);
         o3 = run_op(op[2], (o1 + o2) >> 1, am);
-        out = run_op(op[3], o3 >> 1, am);
+        out = run_op(op[3], o3 >> 1, am) >> 1;
         break;
     case 2:  // (1 + (2 -> 3)) -> 4
         o2 = run_op(op[1], 0, am);
         o3 = run_op(op[2], o2 >> 1, am);
-        out = run_op(op[3], (o1 + o3) >> 1, am);
+        out = run_op(op[3], (o1 + o3) >> 1, am) >> 1;
         break;
     case 3:  // ((1 -> 2) + 3) -> 4
         o2 = run_op(op[1], o1 >> 1, am);
         o3 = run_op(op[2], 0, am);
-        out = run_op(op[3], (o2 + o3) >> 1, am);
+        out = run_op(op[3], (o2 + o3) >> 1, am) >> 1;
         break;
     case 4:  // (1 -> 2) + (3 -> 4)
         o2 = run_op(op[1], o1 >> 1, am);
         o3 = run_op(op[2], 0, am);
         o4 = run_op(op[3], o3 >> 1, am);
-        out = o2 + o4;
+        out = (o2 >> 1) + (o4 >> 1);
         break;
     case 5:  // 1 -> 2, 1 -> 3, 1 -> 4
         o2 = run_op(op[1], o1 >> 1, am);
         o3 = run_op(op[2], o1 >> 1, am);
         o4 = run_op(op[3], o1 >> 1, am);
-        out = o2 + o3 + o4;
+        out = (o2 >> 1) + (o3 >> 1) + (o4 >> 1);
         break;
     case 6:  // (1 -> 2) + 3 + 4
         o2 = run_op(op[1], o1 >> 1, am);
         o3 = run_op(op[2], 0, am);
         o4 = run_op(op[3], 0, am);
-        out = o2 + o3 + o4;
+        out = (o2 >> 1) + (o3 >> 1) + (o4 >> 1);
         break;
     default:  // 1 + 2 + 3 + 4
         o2 = run_op(op[1], 0, am);
         o3 = run_op(op[2], 0, am);
         o4 = run_op(op[3], 0, am);
-        out = o1 + o2 + o3 + o4;
+        out = (o1 >> 1) + (o2 >> 1) + (o3 >> 1) + (o4 >> 1);
         break;
     }
     if (out > 8191) out = 8191;
@@ -450,6 +476,7 @@ void write_fm(ym2610_model* m, int bank, uint8_t reg, uint8_t v) {
         c.pan = v >> 6;
         c.ams = (v >> 4) & 3;
         c.pms = v & 7;
+        update_channel_freq(m, ch);
         break;
     }
 }
@@ -783,9 +810,10 @@ void write_low(ym2610_model* m, uint8_t reg, uint8_t v) {
         case 0x22:
             m->lfo_enable = (v >> 3) & 1;
             m->lfo_rate = v & 7;
-            m->lfo_inc = static_cast<uint32_t>(
-                std::lround(lfo_hz[m->lfo_rate] * 4294967296.0 * kClocksPerFrame / 8000000.0));
-            if (!m->lfo_enable) m->lfo_phase = 0;
+            if (!m->lfo_enable) {
+                m->lfo_counter = kLfoHold;
+                m->lfo_step = 0;
+            }
             break;
         case 0x27: {
             uint8_t mode = v & 0xC0;
@@ -878,7 +906,7 @@ void ym2610_reset(ym2610_model* m) {
     }
     m->pb.end = 0xFF;
     m->pb.step = 127;
-    m->lfo_inc = static_cast<uint32_t>(std::lround(lfo_hz[0] * 4294967296.0 * kClocksPerFrame / 8000000.0));
+    m->lfo_counter = kLfoHold;
 }
 
 void ym2610_write(ym2610_model* m, uint32_t port, uint8_t data) {
@@ -910,20 +938,32 @@ uint8_t ym2610_read(ym2610_model* m, uint32_t port) {
 void ym2610_generate(ym2610_model* m, ym2610_output* out, uint32_t n) {
     for (uint32_t i = 0; i < n; i++) {
         // LFO
-        uint32_t lfo_pos = 0;
+        // LFO: the modulation of this frame comes from the step before the
+        // LFO advances.
         if (m->lfo_enable) {
-            m->lfo_phase += m->lfo_inc;
-            lfo_pos = m->lfo_phase >> 25;
+            if (++m->lfo_counter >= static_cast<int32_t>(lfo_period[m->lfo_rate])) {
+                m->lfo_counter = 0;
+                m->lfo_step = (m->lfo_step + 1) & 127;
+            }
+        }
+        const uint32_t lfo_pos = m->lfo_step;
+        {
         }
         // Envelope generator: one tick every three samples.
-        if (++m->eg_divider >= 3) {
-            m->eg_divider = 0;
-            m->eg_counter++;
+        // SSG-EG checks every frame, before the envelope moves.
+        for (int ch = 0; ch < 6; ch++) {
+            if (!(m->channel_mask & (1u << ch))) continue;
+            for (auto& op : m->fm[ch].op)
+                if (op.ssg_eg & 8) ssg_eg_check(op);
+        }
+        if (m->eg_divider == 2) {
+            m->eg_counter = (m->eg_counter + 1) & 0xFFF;  // 12 bits
             for (int ch = 0; ch < 6; ch++) {
                 if (!(m->channel_mask & (1u << ch))) continue;
                 for (auto& op : m->fm[ch].op) eg_tick(op, m->eg_counter);
             }
         }
+        if (++m->eg_divider >= 3) m->eg_divider = 0;
         int32_t left = 0, right = 0;
         for (int ch = 0; ch < 6; ch++) {
             if (!(m->channel_mask & (1u << ch))) continue;

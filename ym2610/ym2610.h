@@ -35,7 +35,6 @@ struct ym2610_operator {
     uint8_t dt, mul, tl, ks, ar, dr, sr, sl, rr, am_on, ssg_eg;
     // phase generator
     uint32_t phase;      // 20-bit phase accumulator
-    uint32_t phase_inc;  // per-sample increment before LFO pitch modulation
     uint32_t phase_step; // per-sample increment with the channel's pitch modulation
     // envelope generator
     uint8_t eg_state;    // 0 attack, 1 decay, 2 sustain, 3 release
@@ -56,7 +55,7 @@ struct ym2610_fm_channel {
     uint8_t pan;            // bit 1 left, bit 0 right
     uint8_t ams, pms;
     int32_t fb_out[2];      // last two outputs of operator 1, for feedback
-    uint32_t pm_factor;     // pitch modulation factor (16.16) the phase steps were made with
+    uint8_t pm_pos;         // pitch modulation position (LFO step / 4) the phase steps were made with
 };
 
 struct ym2610_ssg {
@@ -127,8 +126,8 @@ struct ym2610_model {
     // LFO
     uint8_t lfo_enable;
     uint8_t lfo_rate;
-    uint32_t lfo_phase;     // 32-bit phase of the LFO waveform
-    uint32_t lfo_inc;
+    int32_t lfo_counter;    // output frames into the current step
+    uint8_t lfo_step;       // 0 to 127 (held at 0 while the LFO is off)
 
     // envelope generator clock
     uint32_t eg_divider;    // counts output frames, the EG ticks every third

@@ -225,7 +225,7 @@ TEST_F(Chip, AlgorithmsSoundTheirCarriers) {
         for (int op = 1; op <= 4; op++) {
             double a = amplitude_at(x, base * mul[op - 1], 200);
             if (carriers[alg] & (1 << (op - 1)))
-                EXPECT_NEAR(a, 8191 / 251.2, 3.0) << "algorithm " << alg << " operator " << op;
+                EXPECT_NEAR(a, 4095 / 251.2, 2.0) << "algorithm " << alg << " operator " << op;
             else
                 EXPECT_LT(a, 3.0) << "algorithm " << alg << " operator " << op;
         }
@@ -251,7 +251,7 @@ TEST_F(Chip, Algorithm7SumsFourCarriers) {
     std::vector<double> x = run(11111);
     double all = amplitude_at(x, base, 200);
     EXPECT_NEAR(all, solo[0] + solo[1] + solo[2] + solo[3], all * 0.02);
-    EXPECT_NEAR(all, 4 * 8191 / 8.0, 200);  // 18 dB down, four times over
+    EXPECT_NEAR(all, 4 * 4095 / 8.0, 100);  // 18 dB down (a carrier peaks at 4095), four times over
 }
 
 TEST_F(Chip, ModulationAndFeedbackAddHarmonics) {

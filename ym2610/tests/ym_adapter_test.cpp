@@ -216,17 +216,17 @@ TEST_F(Adapter, AdpcmPlaysFromTheSampleRoms) {
 }
 
 TEST_F(Adapter, MixClampsToSixteenBits) {
-    // Four FM channels at full level in phase plus a loud SSG constant.
+    // Four FM channels, each four operators at full level in phase, plus a
+    // loud SSG constant.
     for (int bank = 0; bank < 2; bank++) {
         uint32_t p = bank * 2;
         for (int ch = 0; ch < 3; ch++) {
             auto w = [&](int r, int v) { ym_write(p, static_cast<uint8_t>(r + ch)), ym_write(p + 1, static_cast<uint8_t>(v)); };
-            w(0x3C, 1), w(0x4C, 0), w(0x5C, 31), w(0x8C, 15);
-            for (int r : {0x40, 0x44, 0x48}) w(r, 127);
+            for (int r : {0x30, 0x34, 0x38, 0x3C}) w(r, 1), w(r + 0x10, 0), w(r + 0x20, 31), w(r + 0x50, 15);
             w(0xB0, 7), w(0xB4, 0xC0), w(0xA4, 4 << 3 | 4), w(0xA0, 0x0E);
         }
     }
-    for (int code : {1, 2, 5, 6}) ym_write(0, 0x28), ym_write(1, static_cast<uint8_t>(0x80 | code));
+    for (int code : {1, 2, 5, 6}) ym_write(0, 0x28), ym_write(1, static_cast<uint8_t>(0xF0 | code));
     for (int r = 8; r <= 10; r++) ym_write(0, static_cast<uint8_t>(r)), ym_write(1, 15);
     ym_write(0, 7), ym_write(1, 0x3F);
     std::vector<sample_frame> f(2000);
