@@ -1,11 +1,14 @@
 # The translation pipeline as build steps:
 #   translate_rom(<output dir> <sources variable> FRAGMENTS <files...> MANIFESTS <files...>
-#                 [NAMESPACE <name>])
+#                 [NAMESPACE <name>] [STATEMENTS <files...>])
 # assembles each fragment on its own (stated-address and region checks), merges
 # them into the partial image (byte-agreement check), runs the translator over
 # the manifests (disassembly, anchor and completeness checks) and sets
 # <sources variable> to the generated sources: one per manifest, and
-# entry_table.cpp.
+# entry_table.cpp. With STATEMENTS (the fileNN_qM.statements files beside the
+# manifests, given as dependencies) it also checks the statements against the
+# image and sets <sources variable>_CHECKED to the check's summary file, for
+# add_translated_sources.
 #
 # Every step writes its outputs only when their content changes, and ninja
 # re-reads them after the step (restat), so an edit that changes nothing further
@@ -29,7 +32,7 @@ option(TRANSLATE_VERBOSE "the translator lists the loop heads held by quarters n
 
 function(translate_rom out_dir sources_var)
   set(TRANSLATOR_DIR ${CMAKE_CURRENT_FUNCTION_LIST_DIR})
-  cmake_parse_arguments(T "" "NAMESPACE" "FRAGMENTS;MANIFESTS" ${ARGN})
+  cmake_parse_arguments(T "" "NAMESPACE" "FRAGMENTS;MANIFESTS;STATEMENTS" ${ARGN})
   set(space_arg)
   if(T_NAMESPACE)
     set(space_arg --namespace=${T_NAMESPACE})
@@ -68,6 +71,17 @@ function(translate_rom out_dir sources_var)
   file(RELATIVE_PATH image_target ${CMAKE_BINARY_DIR} ${out_dir})
   string(MAKE_C_IDENTIFIER "image_${image_target}" image_target)
   add_custom_target(${image_target} DEPENDS ${out_dir}/image.bin ${out_dir}/known.bin ${out_dir}/lines.txt)
+  set(checked)
+  if(T_STATEMENTS)
+    set(checked ${out_dir}/statements_summary.txt)
+    add_custom_command(
+      OUTPUT ${checked}
+      COMMAND dunvel_statements ${out_dir} ${checked} ${T_MANIFESTS}
+      DEPENDS dunvel_statements ${out_dir}/image.bin ${out_dir}/known.bin ${out_dir}/lines.txt ${T_MANIFESTS}
+              ${T_STATEMENTS}
+      COMMENT "Checking the statements against ${out_dir}"
+      VERBATIM)
+  endif()
   set(outputs ${out_dir}/entry_table.cpp)
   set(byproducts ${out_dir}/pointer_slots.txt)
   foreach(m ${T_MANIFESTS})
@@ -82,13 +96,15 @@ function(translate_rom out_dir sources_var)
     COMMENT "Translating the routines into ${out_dir}"
     VERBATIM)
   set(${sources_var} ${outputs} PARENT_SCOPE)
+  set(${sources_var}_CHECKED ${checked} PARENT_SCOPE)
 endfunction()
 
 # Adds the translated sources to the machine library; the custom target runs
-# the pipeline before the library compiles them (its sources live in another
-# directory than the commands that make them).
+# the pipeline (and the statements check, given as further arguments) before
+# the library compiles anything, so a failed statement stops the build there.
+# (The sources live in another directory than the commands that make them.)
 function(add_translated_sources target_name sources)
-  add_custom_target(${target_name} DEPENDS ${sources})
+  add_custom_target(${target_name} DEPENDS ${sources} ${ARGN})
   set_source_files_properties(${sources} DIRECTORY ${CMAKE_SOURCE_DIR} PROPERTIES GENERATED TRUE)
   target_sources(machine PRIVATE ${sources})
   add_dependencies(machine ${target_name})
