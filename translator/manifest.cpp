@@ -174,13 +174,25 @@ bool load_manifest(const std::string& path, quarter_manifest& q) {
     q.stem = path.substr(slash == std::string::npos ? 0 : slash + 1);
     if (q.stem.size() > 4 && q.stem.substr(q.stem.size() - 4) == ".txt") q.stem.resize(q.stem.size() - 4);
     int number = 0;
+    std::vector<std::string> comments;
     std::string previous;  // the row above, and its lowest entry
     uint32_t previous_lowest = 0;
     for (const std::string& raw : lines) {
         number++;
         std::string line = raw.substr(0, raw.find('#'));
         std::vector<std::string> w = words(line);
-        if (w.empty()) continue;
+        if (w.empty()) {
+            const size_t hash = raw.find('#');
+            if (hash != std::string::npos) {
+                // as a C++ line comment: no leading marks, no trailing blank or backslash
+                std::string c = raw.substr(std::min(raw.find_first_not_of("# \t", hash), raw.size()));
+                while (!c.empty() && (std::isspace((unsigned char)c.back()) || c.back() == '\\')) c.pop_back();
+                comments.push_back(c);
+            }
+            continue;
+        }
+        std::vector<std::string> above;  // the comments since the last line that was no comment
+        above.swap(comments);
         char where[512];
         std::snprintf(where, sizeof where, "%s:%d", q.stem.c_str(), number);
         if (w[0] == "quarter") {
@@ -218,6 +230,8 @@ bool load_manifest(const std::string& path, quarter_manifest& q) {
         routine_row r;
         r.name = w[0];
         r.where = where;
+        r.file_line = q.stem + ".txt:" + std::to_string(number);
+        r.comments = above;
         r.file = q.file;
         r.quarter = q.quarter;
         for (size_t i = 1; i < w.size(); i++) {

@@ -36,6 +36,8 @@ struct routine_row {
     std::vector<std::pair<int, uint32_t>> pointers;  // A-register and offset of RAM longs used as write pointers
     bool free_choice = false, filler = false;
     std::string where;
+    std::string file_line;              // manifest file name and line, for the generated code
+    std::vector<std::string> comments;  // the comment lines written directly above the row
     int file = 0, quarter = 0;
 };
 

@@ -148,9 +148,27 @@ void decode_routine(routine_code& rc) {
 
 // ---- emission ----------------------------------------------------------------------------
 
+// Fragment file and line of every instruction start in lines.txt (the first
+// fragment that gives it), and the instruction lengths, for the comments of
+// the generated code.
+std::map<uint32_t, std::pair<int, std::string>> fragment_lines;
+
+// "0070C8_sprite_chain.s:12" for an instruction start, "inside ..." for an
+// address within a fragment instruction (an entry on an operand word).
+std::string fragment_line_of(uint32_t a) {
+    auto it = fragment_lines.upper_bound(a);
+    if (it == fragment_lines.begin()) return "";
+    --it;
+    if (it->first == a) return it->second.second;
+    if (a < it->first + (uint32_t)it->second.first) return "inside " + it->second.second;
+    return "";
+}
+
 void emit_routine(FILE* out, const routine_code& rc) {
     const routine_row& r = *rc.row;
-    std::fprintf(out, "\n// %s: entries", r.name.c_str());
+    std::fprintf(out, "\n// ---- %s (%s) ----\n", r.name.c_str(), r.file_line.c_str());
+    for (const std::string& c : r.comments) std::fprintf(out, "// %s\n", c.c_str());
+    std::fprintf(out, "// entries");
     for (uint32_t e : r.entries) std::fprintf(out, " $%06X", e);
     std::fprintf(out, "\nvoid %s() {\n    cpu_context& s = cpu_state;\n    switch (s.pc) {\n", r.name.c_str());
     std::vector<uint32_t> sorted(r.entries.begin(), r.entries.end());
@@ -165,7 +183,8 @@ void emit_routine(FILE* out, const routine_code& rc) {
             // the previous instruction fell through to an address decoded elsewhere
             std::fprintf(out, "    goto L_%06X;\n", expected_next);
         }
-        std::fprintf(out, "    // %06X  %s\n", a, in.text.c_str());
+        const std::string from = fragment_line_of(a);
+        std::fprintf(out, "    // %06X  %-40s %s\n", a, in.text.c_str(), from.c_str());
         if (need.count(a)) std::fprintf(out, "L_%06X:\n", a);
         std::string body =
             emit_insn(in, [&](uint32_t t) { return !(t & 1) && rc.code.count(t) && in_stretch(r, t); });
@@ -239,6 +258,7 @@ int main(int argc, char** argv) {
         std::string text = line.substr(line.find(w[2]) + w[2].size());
         std::string mn = words(text)[0];
         boundaries.insert(a);
+        fragment_lines.emplace(a, std::make_pair(len, w[2]));
         if (mn == ".word" || mn == ".long") continue;
         char dis[128];
         const int dlen = interp_disassemble(dis, a, 1);
