@@ -12,13 +12,24 @@ int frontend_queue_plan(uint32_t queued, uint32_t* pad_bytes) {
     return 1;
 }
 
+// The padding queued before a batch: count copies of the last frame queued.
+static void pad_with(sample_frame* out, uint32_t count, sample_frame last) {
+    for (uint32_t i = 0; i < count; i++) out[i] = last;
+}
+
 void frontend_queue_audio(const sample_frame* frames, uint64_t n) {
-    static const uint8_t silence[kAudioLowMark] = {};
+    static sample_frame pad_frames[kAudioLowMark / 4];
     if (fe.audio_device == 0) return;
     uint32_t pad = 0;
     if (!frontend_queue_plan(SDL_GetQueuedAudioSize(fe.audio_device), &pad)) return;
-    if (pad) SDL_QueueAudio(fe.audio_device, silence, pad);
+    if (pad) {
+        // The gap holds the level the sound had, not zero: the output's DC offset
+        // would otherwise make every gap an audible step.
+        pad_with(pad_frames, pad / 4, fe.last_queued);
+        SDL_QueueAudio(fe.audio_device, pad_frames, pad);
+    }
     SDL_QueueAudio(fe.audio_device, frames, static_cast<Uint32>(4 * n));
+    if (n) fe.last_queued = frames[n - 1];
     SDL_PauseAudioDevice(fe.audio_device, 0);
 }
 

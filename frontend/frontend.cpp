@@ -2,7 +2,7 @@
 #include "frontend/frontend.h"
 #include "frontend/frontend_state.h"
 
-frontend_state fe = {0, 0, nullptr, nullptr, nullptr, {nullptr, nullptr}, 0, 0, -1, 0, nullptr, 0, 0};
+frontend_state fe = {0, 0, {0, 0}, nullptr, nullptr, nullptr, {nullptr, nullptr}, 0, 0, -1, 0, 0, nullptr, 0, 0, {0, 0}};
 
 void frontend_early_init() {}
 

@@ -83,6 +83,8 @@ int recorder_start(const char* path);
 void recorder_frame(const uint32_t* framebuffer);
 void recorder_close();
 int recorder_active();
+// 1 once a recording has failed: ffmpeg stopped reading, or ended with a failure.
+int recorder_failed();
 
 // --- PNG writer helpers (png.cpp) ---
 uint32_t png_crc32(const uint8_t* data, uint64_t n, uint32_t crc = 0);

@@ -54,6 +54,7 @@ int recorder_start(const char* path) {
     }
     fe.recorder_pipe = fds[1];
     fe.recorder_pid = pid;
+    fe.recorder_failed = 0;
     return 0;
 }
 
@@ -66,6 +67,7 @@ void recorder_frame(const uint32_t* framebuffer) {
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
             fprintf(stderr, "warning: ffmpeg stopped reading; recording ended\n");
+            fe.recorder_failed = 1;
             recorder_close();
             return;
         }
@@ -79,7 +81,15 @@ void recorder_close() {
     close(fe.recorder_pipe);
     fe.recorder_pipe = -1;
     int status = 0;
-    while (waitpid(fe.recorder_pid, &status, 0) < 0 && errno == EINTR) {
+    pid_t got;
+    while ((got = waitpid(fe.recorder_pid, &status, 0)) < 0 && errno == EINTR) {
     }
     fe.recorder_pid = 0;
+    // An ffmpeg that ends in failure has not written a usable video either.
+    if (got > 0 && !(WIFEXITED(status) && WEXITSTATUS(status) == 0)) {
+        if (!fe.recorder_failed) fprintf(stderr, "warning: ffmpeg failed; the recording is incomplete\n");
+        fe.recorder_failed = 1;
+    }
 }
+
+int recorder_failed() { return fe.recorder_failed; }

@@ -16,14 +16,16 @@ int frontend_sdl_init(const char* title, int scale, int fullscreen_flag) {
         return -1;
     }
     fe.fullscreen = fullscreen_flag;
+    // The --scale size is also the size the window returns to when F11 leaves
+    // fullscreen (a window started fullscreen has no windowed size of its own).
+    fe.window_size = frontend_window_size(scale);
     int w = 0, h = 0;
     Uint32 flags = SDL_WINDOW_RESIZABLE;
     if (fe.fullscreen) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     } else {
-        frontend_size size = frontend_window_size(scale);
-        w = size.w;
-        h = size.h;
+        w = fe.window_size.w;
+        h = fe.window_size.h;
     }
     fe.window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
     if (!fe.window) fprintf(stderr, "warning: no window: %s\n", SDL_GetError());
@@ -138,6 +140,10 @@ static int handle_event(const SDL_Event& ev) {
         if (ev.key.keysym.sym == SDLK_F11) {
             fe.fullscreen = !fe.fullscreen;
             SDL_SetWindowFullscreen(fe.window, fe.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+            if (!fe.fullscreen) {
+                SDL_SetWindowSize(fe.window, fe.window_size.w, fe.window_size.h);
+                SDL_SetWindowPosition(fe.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+            }
         }
         return 1;
     case SDL_CONTROLLERDEVICEADDED: {
@@ -145,9 +151,8 @@ static int handle_event(const SDL_Event& ev) {
         if (slot < 0) return 1;
         fe.gamepads[slot] = SDL_GameControllerOpen(ev.cdevice.which);
         if (fe.gamepads[slot])
-            printf("gamepad: %s is player %d\n",
-                   frontend_gamepad_label(SDL_GameControllerName(fe.gamepads[slot])), slot + 1);
-        fflush(stdout);
+            fprintf(stderr, "gamepad: %s is player %d\n",
+                    frontend_gamepad_label(SDL_GameControllerName(fe.gamepads[slot])), slot + 1);
         return 1;
     }
     case SDL_CONTROLLERDEVICEREMOVED:

@@ -83,5 +83,6 @@ int run_frame_loop(const run_options& opts) {
     frontend_shutdown();
     gfx_free();
     sound_shutdown();
-    return 0;
+    // A recording that failed lets the run go on, but a batch job must see it.
+    return recorder_failed() ? 1 : 0;
 }

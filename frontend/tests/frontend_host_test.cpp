@@ -206,6 +206,28 @@ TEST_F(FrontendWindow, FullscreenPictureIsLetterboxedToFourThree) {
         }
 }
 
+TEST_F(FrontendWindow, LeavingFullscreenGivesTheScaledWindow) {
+    ASSERT_EQ(0, frontend_init("Dunvel Arena", 2, 1, 0, nullptr));
+    std::vector<uint32_t> fb = block_picture();
+    frame(fb.data());
+    SDL_Event ev;
+    SDL_zero(ev);
+    ev.type = SDL_KEYDOWN;
+    ev.key.keysym.sym = SDLK_F11;
+    SDL_PushEvent(&ev);
+    frame(fb.data());
+    EXPECT_EQ(0, fe.fullscreen);
+    int w = 0, h = 0;
+    for (int i = 0; i < 60 && (w != 640 || h != 448); i++) {
+        frame(fb.data());
+        SDL_GetWindowSize(fe.window, &w, &h);
+    }
+    EXPECT_EQ(0u, SDL_GetWindowFlags(fe.window) & SDL_WINDOW_FULLSCREEN);
+    EXPECT_EQ(640, w);
+    EXPECT_EQ(448, h);
+    frontend_shutdown();
+}
+
 TEST_F(FrontendWindow, EscapeAndCloseEndTheRun) {
     ASSERT_EQ(0, frontend_init("Dunvel Arena", 1, 0, 0, nullptr));
     std::vector<uint32_t> fb = block_picture();
@@ -304,6 +326,47 @@ TEST_F(FrontendNoScreen, AudioReachesTheDeviceThroughTheQueue) {
                                             << (diff.first - expect.begin() - 6660);
 }
 
+// When the queue runs low between batches, the gap is filled with the last frame
+// queued (the level the sound stood at), not with zeros.
+TEST_F(FrontendNoScreen, GapsArePaddedWithTheLastFrame) {
+    TempDir tmp;
+    std::string raw = tmp.path + "/device.raw";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", raw.c_str(), 1);
+    ASSERT_EQ(0, frontend_init("Dunvel Arena", 1, 0, 0, nullptr));
+    if (fe.audio_device == 0) {
+        frontend_shutdown();
+        GTEST_SKIP() << "SDL has no disk audio driver";
+    }
+    auto drain = [] {
+        for (int i = 0; i < 500 && SDL_GetQueuedAudioSize(fe.audio_device) > 0; i++) SDL_Delay(10);
+    };
+    std::vector<sample_frame> first(938), second(938);
+    for (int i = 0; i < 938; i++) {
+        first[i] = {int16_t(2000 + i), int16_t(-2000 - i)};
+        second[i] = {int16_t(9000 + i), int16_t(-9000 - i)};
+    }
+    frontend_audio_out(first.data(), first.size());
+    drain();
+    frontend_audio_out(second.data(), second.size());
+    drain();
+    SDL_Delay(100);
+    frontend_shutdown();
+
+    std::vector<unsigned char> got = read_file(raw);
+    const unsigned char* start = reinterpret_cast<const unsigned char*>(second.data());
+    auto at = std::search(got.begin(), got.end(), start, start + second.size() * 4);
+    ASSERT_NE(got.end(), at) << "the second batch did not reach the device whole";
+    ASSERT_GE(at - got.begin(), std::ptrdiff_t(kAudioLowMark));
+    const sample_frame last = first.back();
+    for (uint32_t k = 0; k < kAudioLowMark / 4; k++) {
+        sample_frame f;
+        std::memcpy(&f, &*(at - kAudioLowMark + 4 * k), 4);
+        ASSERT_EQ(last.left, f.left) << "pad frame " << k;
+        ASSERT_EQ(last.right, f.right) << "pad frame " << k;
+    }
+}
+
 TEST_F(FrontendNoScreen, MuteKeepsTheDeviceSilentButNotTheWavFile) {
     TempDir tmp;
     ASSERT_EQ(0, frontend_init("Dunvel Arena", 1, 0, 0, nullptr));
@@ -358,13 +421,16 @@ TEST_F(FrontendNoScreen, GamepadsHotPlug) {
         frontend_shutdown();
         GTEST_SKIP() << "no virtual joysticks: " << SDL_GetError();
     }
+    // The player lines are console messages: standard error, nothing on standard output.
     testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     frame(nullptr);
     attach("Pad Two");
     frame(nullptr);
     attach("Pad Three");  // both slots taken: ignored
     frame(nullptr);
-    EXPECT_EQ("gamepad: Pad One is player 1\ngamepad: Pad Two is player 2\n", testing::internal::GetCapturedStdout());
+    EXPECT_EQ("gamepad: Pad One is player 1\ngamepad: Pad Two is player 2\n", testing::internal::GetCapturedStderr());
+    EXPECT_EQ("", testing::internal::GetCapturedStdout());
     ASSERT_NE(nullptr, fe.gamepads[0]);
     ASSERT_NE(nullptr, fe.gamepads[1]);
 
@@ -435,6 +501,7 @@ TEST(FrontendRecorder, RecordsEveryFrameToAnOddlyNamedFile) {
     }
     frontend_shutdown();
     EXPECT_FALSE(recorder_active());
+    EXPECT_EQ(0, recorder_failed());
     ASSERT_TRUE(file_exists(path));
 
     std::string out;
@@ -491,6 +558,7 @@ TEST(FrontendRecorder, AnFfmpegThatDiesStopsRecordingNotTheRun) {
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_FALSE(recorder_active()) << "still recording after " << frames << " frames";
     EXPECT_NE(std::string::npos, err.find("warning: ffmpeg stopped reading; recording ended\n")) << err;
+    EXPECT_EQ(1, recorder_failed());
     frame(fb.data());  // later frames go nowhere, quietly
     frontend_shutdown();
 }

@@ -8,7 +8,8 @@ wav         a headless run with --wav: the header is complete and the spectrum
             holds the FM note (440 Hz), the SSG tone (880 Hz) and, while it
             lasts, the ADPCM-A burst (660 Hz).
 record      --record with the real ffmpeg: frame count, size and rate of the
-            video, and its content against --screenshot of the same frame.
+            video, and its content against --screenshot of the same frame; a
+            recording that fails ends the run with status 1.
 screenshot  --screenshot files pass pngcheck and decode to the picture.
 window      the program in a window under Xvfb (SDL's X11 driver): the window,
             grabbed with ffmpeg's x11grab, shows the --scale'd picture.
@@ -241,6 +242,17 @@ def case_record(dunvel, roms, tmp):
         first = video_frame(video, 0)
         check(first is not None and picture_difference(first, expected) > 3 * diff + 5,
               "video frame 0 is as close to frame 60 as frame 60 itself")
+
+    # A recording that fails (ffmpeg knows no container for the name and stops
+    # reading) lets the run go on to its end, which then reports status 1.
+    late_shot = os.path.join(tmp, "after the failure.png")
+    p = subprocess.run([dunvel, "--rom-path", roms, "--headless", "--frames", str(frames), "--record",
+                        os.path.join(tmp, "clip.no-such-container"), "--screenshot", "80:" + late_shot],
+                       stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=60)
+    err = p.stderr.decode(errors="replace")
+    check(p.returncode == 1, "a failed recording ended with status %d\n%s" % (p.returncode, err))
+    check("warning: ffmpeg stopped reading; recording ended\n" in err, "no warning for the failed recording:\n" + err)
+    check(os.path.exists(late_shot), "the run did not go on after the recording failed")
 
 
 def case_screenshot(dunvel, roms, tmp):
