@@ -717,9 +717,21 @@ std::string strip_comment(const std::string& line) {
 
 int failures = 0;
 
+// The address a statement is about: its first address, else its routine.
+std::string statement_address(const statement& st) {
+    uint32_t a;
+    if (st.kind == "call" && st.args.size() == 4 && st.args[0] == "*" && parse_addr(st.args[3], &a)) return hex6(a);
+    if (st.kind != "returns" && st.kind != "exits" && !st.args.empty() && parse_addr(st.args[0], &a)) return hex6(a);
+    if (rows_by_name.count(st.routine)) {
+        const routine_row& r = *rows_by_name[st.routine];
+        return hex6(*std::min_element(r.entries.begin(), r.entries.end()));
+    }
+    return st.routine;
+}
+
 void report(const statement& st, const verdict& v) {
     failures++;
-    std::string addr = v.address == 0xFFFFFFFF ? st.routine : hex6(v.address);
+    std::string addr = v.address == 0xFFFFFFFF ? statement_address(st) : hex6(v.address);
     std::fprintf(stderr, "statement check: %s:%d: %s: %s: %s\n", st.file.c_str(), st.line, addr.c_str(),
                  st.text.c_str(), v.why.c_str());
 }
@@ -745,6 +757,7 @@ void check_file(const std::string& path, const quarter_manifest& q, quarter_repo
         if (w[0].rfind("routine_", 0) == 0 && w.size() == 1) {
             block = w[0];
             if (!in_quarter.count(block)) {
+                st.routine = block;
                 report(st, bad(0xFFFFFFFF, "no routine of that name in " + q.stem + ".txt"));
                 block.clear();
                 continue;
