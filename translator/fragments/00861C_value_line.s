@@ -3,7 +3,7 @@
         addq.w  #2, 22(a4)              ; 00861C
         move.w  20(a4), d0              ; 008620 column
         move.w  22(a4), d1              ; 008624 row
-        jsr     $8722.w                 ; 008628 cell address
+        jsr     $008722(pc)             ; 008628 cell address (PC-relative: $8722.w would sign-extend to $FF8722)
         lea     $06D706.l, a0           ; 00862C label
         move.w  #$0F00, d0              ; 008632
         move.l  #$00200000, d1          ; 008636 one column per character
@@ -12,7 +12,7 @@
         nop                             ; 008646
         move.w  20(a4), d0              ; 008648
         move.w  22(a4), d1              ; 00864C
-        jsr     $8722.w                 ; 008650
+        jsr     $008722(pc)             ; 008650
         move.w  #$0F00, d0              ; 008654
         move.w  8(a4), d1               ; 008658 value
         move.l  #$00200000, d2          ; 00865C
