@@ -5,10 +5,10 @@
         ori.b   #$FE, d0               ; 007D72
         ori.b   #$FE, d0               ; 007D76
         ori.b   #$FE, d0               ; 007D7A
-        ori.b   #$FE, d0               ; 007D7E
-        ori.b   #$FE, d0               ; 007D82
-        ori.b   #$FE, d0               ; 007D86
-        ori.b   #$FE, d0               ; 007D8A
+        ori.b   #$FA, d0               ; 007D7E
+        ori.b   #$FA, d0               ; 007D82
+        ori.b   #$FA, d0               ; 007D86
+        ori.b   #$FA, d0               ; 007D8A
         ori.b   #$FA, d0               ; 007D8E
         ori.b   #$FA, d0               ; 007D92
         ori.b   #$FA, d0               ; 007D96
