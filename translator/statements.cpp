@@ -144,8 +144,10 @@ bool glob(const char* p, const char* s) {
 // Compares a stated instruction text with the kit's decoding of the bytes.
 bool text_matches(const std::string& stated, const std::string& decoded) {
     std::string s = normalise(stated);
-    if (s == "illegal ") s = normalise("dc.w $4AFC");
-    return glob(s.c_str(), normalise(decoded).c_str());
+    const std::string d = normalise(decoded);
+    // "illegal" is the word $4AFC, which the kit's disassembler prints as "illegal".
+    if (s == "illegal ") return d == s || d == normalise("dc.w $4AFC");
+    return glob(s.c_str(), d.c_str());
 }
 
 bool parse_value(const std::string& s, uint32_t* v) {

@@ -147,6 +147,7 @@ loop:
         beq.s   $002012                 ; 00200E
         .word   $A000                   ; 002010 a line-A word
         rts                             ; 002012
+        illegal                         ; 002014
 """)]
 
 ROWS = """\
@@ -198,6 +199,9 @@ program('  insn    002004 movem.l d0-d3, -(a7)\n', name='inside an instruction',
         expect=['$002004: insn 002004 movem.l d0-d3, -(a7): is no instruction boundary: it lies inside the '
                 'instruction at $002002'])
 program('  decode  002004 dc.w $F000\n', name='decoding inside', expect_ok=True)
+program('  insn    002014 illegal\n', name='the illegal word', expect_ok=True)
+program('  insn    002010 illegal\n', name='a line-A word is not the illegal word',
+        expect=['$002010: insn 002010 illegal: the bytes decode as "dc.w    $A000"'])
 program('  decode  002002 movem.l d0-d3, -(a7)\n', name='decode on a boundary',
         expect=['lies on an instruction boundary: state it with insn'])
 program("""\
