@@ -40,32 +40,47 @@ namespace {
 constexpr uint32_t HANDLER_BASE = 0xFE0000;  // vector N's handler: HANDLER_BASE + 4 N
 constexpr uint32_t STEP_LIMIT = 100000;
 
-std::vector<uint8_t> mem(1u << 24);    // the whole 24-bit address space
-std::vector<uint8_t> known(1u << 24);  // 1 where a fragment gives the byte
-std::vector<std::pair<uint32_t, uint8_t>> journal;  // RAM bytes written by a path, to undo
-uint32_t bad_fetch = 0xFFFFFFFF;        // first instruction word fetched from bytes no fragment gives
+std::vector<uint8_t> mem(1u << 24);       // the whole 24-bit address space
+std::vector<uint8_t> writable(1u << 24);  // 1 for RAM and device areas
+std::vector<uint8_t> known(1u << 24);     // 1 where a fragment gives the byte
+std::vector<std::pair<uint32_t, uint8_t>> journal;  // bytes written by a path, to undo
+uint32_t bad_fetch = 0xFFFFFFFF;          // first instruction word fetched from bytes no fragment gives
+uint32_t last_long_written = 0;           // the exception frame's pc is the last long a step writes
 
-bool in_image(uint32_t a) { return region_of(a & 0xFFFFFF) >= 0; }
-
-uint8_t read8(uint32_t a) { return mem[a & 0xFFFFFF]; }
-uint32_t read16(uint32_t a) {
-    a &= 0xFFFFFE;
-    return (uint32_t)mem[a] << 8 | mem[a + 1];
+// The ROM areas of the image: fixed program ROM, banked window, system ROM.
+bool in_image(uint32_t a) {
+    a &= 0xFFFFFF;
+    return a < 0x100000 || (a >= 0x200000 && a < 0x300000) || (a >= 0xC00000 && a < 0xC20000);
 }
+
+// The machine's map as the paths see it: the image (writes ignored), work RAM
+// at $100000 (64 KB, repeated up to $1FFFFF), the device areas $300000-$7FFFFF
+// and the backup RAM at $D00000 as plain zeroed memory, and open bus elsewhere
+// (reads $FF, writes ignored).
+bool is_ram(uint32_t a) {
+    return (a >= 0x100000 && a < 0x110000) || (a >= 0x300000 && a < 0x800000) || (a >= 0xD00000 && a < 0xD10000);
+}
+uint32_t fold(uint32_t a) {
+    a &= 0xFFFFFF;
+    return a >= 0x110000 && a < 0x200000 ? 0x100000 | (a & 0xFFFF) : a;
+}
+
+uint8_t read8(uint32_t a) { return mem[fold(a)]; }
+uint32_t read16(uint32_t a) { return (uint32_t)read8(a & ~1u) << 8 | read8(a | 1); }
 uint32_t read32(uint32_t a) { return read16(a) << 16 | read16(a + 2); }
 
 void write8(uint32_t a, uint32_t v) {
-    a &= 0xFFFFFF;
-    if (in_image(a)) return;  // the ROMs ignore writes
+    a = fold(a);
+    if (!writable[a]) return;  // ROM and open bus
     journal.push_back({a, mem[a]});
     mem[a] = (uint8_t)v;
 }
 void write16(uint32_t a, uint32_t v) {
-    a &= 0xFFFFFE;
-    write8(a, v >> 8);
-    write8(a + 1, v);
+    write8(a & ~1u, v >> 8);
+    write8(a | 1, v);
 }
 void write32(uint32_t a, uint32_t v) {
+    last_long_written = v;
     write16(a, v >> 16);
     write16(a + 2, v);
 }
@@ -77,7 +92,8 @@ void undo_writes() {
 
 uint32_t fetch16(uint32_t a) {
     a &= 0xFFFFFE;
-    if ((!known[a] || !known[a + 1]) && bad_fetch == 0xFFFFFFFF) bad_fetch = a;
+    // the vector table is no code (its longs point at the handlers here)
+    if ((!known[a] || !known[a + 1] || a < 0x400) && bad_fetch == 0xFFFFFFFF) bad_fetch = a;
     return read16(a);
 }
 
@@ -143,11 +159,12 @@ bool glob(const char* p, const char* s) {
 
 // Compares a stated instruction text with the kit's decoding of the bytes.
 bool text_matches(const std::string& stated, const std::string& decoded) {
-    std::string s = normalise(stated);
-    const std::string d = normalise(decoded);
-    // "illegal" is the word $4AFC, which the kit's disassembler prints as "illegal".
-    if (s == "illegal ") return d == s || d == normalise("dc.w $4AFC");
-    return glob(s.c_str(), d.c_str());
+    auto norm = [](const std::string& t) {
+        std::string n = normalise(t);
+        while (!n.empty() && n.back() == ' ') n.pop_back();
+        return n == "dc.w 19196" ? std::string("illegal") : n;  // the word $4AFC, however written
+    };
+    return glob(norm(stated).c_str(), norm(decoded).c_str());
 }
 
 bool parse_value(const std::string& s, uint32_t* v) {
@@ -208,11 +225,7 @@ verdict check_text(const statement& st, bool inside) {
     uint32_t a;
     if (st.args.size() < 2 || !parse_addr(st.args[0], &a)) return bad(0xFFFFFFFF, "needs an address and an instruction");
     const std::string stated = rest_of(st.args, 1);
-    if (inside) {
-        if (line_around(a) == 0xFFFFFFFF)
-            return bad(a, is_boundary(a) ? "lies on an instruction boundary: state it with insn"
-                                         : "lies inside no instruction of the fragments");
-    } else if (!is_boundary(a)) {
+    if (!inside && !is_boundary(a)) {
         const uint32_t around = line_around(a);
         return fail(a, around == 0xFFFFFFFF ? "is no instruction boundary of the fragments"
                                             : "is no instruction boundary: it lies inside the instruction at " +
@@ -258,7 +271,7 @@ verdict check_call(const statement& st) {
             found = "the call at " + hex6(c) + " returns to " + hex6(c + in.length);
             continue;
         }
-        if (w[1] != "*" && (!in.has_target || in.target != target)) {
+        if (w[1] != "*" && (!in.has_target || (in.target & 0xFFFFFF) != target)) {
             found = "the call at " + hex6(c) + " is \"" + in.text + "\"";
             continue;
         }
@@ -516,7 +529,7 @@ std::string set(const location& l, uint32_t v, const uint32_t start_regs[16]) {
     default: {
         const uint32_t a = address_of(l, start_regs);
         for (int i = 0; i < l.size; i++)
-            if (in_image(a + i)) return "cannot set " + hex6(a & 0xFFFFFF) + ": it lies in the ROM image";
+            if (!writable[fold(a + i)]) return "cannot set " + hex6(a & 0xFFFFFF) + ": no RAM there";
         for (int i = 0; i < l.size; i++) write8(a + i, v >> (8 * (l.size - 1 - i)));
         return "";
     }
@@ -651,7 +664,7 @@ verdict check_path(const statement& st) {
         if (interp_is_stopped()) return fail(p.from, "the run stops the processor at " + hex6(pc));
         const uint32_t now = reg(INTERP_REG_PC) & 0xFFFFFF;
         if (now >= HANDLER_BASE && now < HANDLER_BASE + 0x400) {
-            const uint32_t vec = (now - HANDLER_BASE) / 4, pushed = read32(reg(INTERP_REG_A7) + 2) & 0xFFFFFF;
+            const uint32_t vec = (now - HANDLER_BASE) / 4, pushed = last_long_written & 0xFFFFFF;
             if (p.end == path_spec::to_vector && vec == p.vector && pushed == p.end_address) {
                 reached = true;
                 break;
@@ -837,8 +850,12 @@ int main(int argc, char** argv) {
         return 1;
     }
     for (uint32_t a = 0; a < (1u << 24); a++) {
+        writable[a] = is_ram(a);
+        if (!in_image(a)) {
+            mem[a] = writable[a] ? 0 : 0xFF;
+            continue;
+        }
         const int r = region_of(a);
-        if (r < 0) continue;
         const size_t o = r == 0 ? a : r == 1 ? 0x100000 + (a - 0x200000) : 0x200000 + (a - 0xC00000);
         if (o < image.size()) {
             mem[a] = image[o];

@@ -198,12 +198,10 @@ program('  unmet   insn 002000 lsl.w d1, d0\n', name='unmet statement met',
 program('  insn    002004 movem.l d0-d3, -(a7)\n', name='inside an instruction',
         expect=['$002004: insn 002004 movem.l d0-d3, -(a7): is no instruction boundary: it lies inside the '
                 'instruction at $002002'])
-program('  decode  002004 dc.w $F000\n', name='decoding inside', expect_ok=True)
+program('  decode  002004 dc.w $F000\n  insn    002012 *\n', name='decodings and wildcards', expect_ok=True)
 program('  insn    002014 illegal\n', name='the illegal word', expect_ok=True)
 program('  insn    002010 illegal\n', name='a line-A word is not the illegal word',
         expect=['$002010: insn 002010 illegal: the bytes decode as "dc.w    $A000"'])
-program('  decode  002002 movem.l d0-d3, -(a7)\n', name='decode on a boundary',
-        expect=['lies on an instruction boundary: state it with insn'])
 program("""\
 routine_001000
   returns 00100C
@@ -229,6 +227,10 @@ program('routine_001000\n  exits   001002\n', name='block without returns',
 out = program('', name='coverage', expect_ok=True,
               expect=['file01_q1: 1 of 2 routines have statements',
                       'file01_q1: 1 of 2 routines; insn 0 decode 0 call 0 returns 1 exits 1 path 0 unmet 0'])
+program('  path    002000 -> 00200A given mem.w[$FFFE]=1\n', name='memory outside RAM',
+        expect=['cannot set $00FFFE: no RAM there'])
+program('  path    002000 -> 00200A given mem.l[$180000]=$12345678 expect mem.l[$100000]=$12345678 mem.b[$900000]=$FF\n',
+        name='RAM repeats, open bus reads $FF', expect_ok=True)
 program('  path    002000 -> ... insns=3\n', name='path without an end',
         expect=["the end of a path is an address, 'return' or 'vector N at ADDRESS'"])
 
