@@ -19,8 +19,8 @@ namespace {
 
 // Master clock cycles per output frame (one FM sample).
 constexpr uint32_t kClocksPerFrame = 144;
-// Master clock cycles per SSG internal tick (twice the tone counter rate).
-constexpr uint32_t kClocksPerSsgTick = 16;
+// Master clock cycles per SSG sample (one step of its tone counters).
+constexpr uint32_t kClocksPerSsgSample = 32;
 
 // Sine as attenuation, in 1/256 of a halving (about 0.0235 dB), over a whole
 // period of 1024 steps; bit 15 marks the negative half.
@@ -28,8 +28,14 @@ uint16_t logsin_table[1024];
 // 2^(-(i+1)/256) as the chip forms it: 10-bit fraction, leading 1, times 4
 // (13 bits).
 uint16_t exp_table[256];
-// SSG output level per 5-bit volume (1.5 dB per step; 0 is silence).
-int32_t ssg_level[32];
+// SSG output level per 5-bit volume, in thirds: the chip's DAC curve, about
+// 1.5 dB a step but uneven (0 is silence). A fixed 4-bit level v sounds at
+// step 2v+1.
+constexpr int32_t kSsgLevelScale = 3;
+constexpr int32_t ssg_level[32] = {
+    0,    64,   156,  282,  356,  444,  524,  612,  738,   882,   1018,  1170,  1402,  1672,  1930,  2224,
+    2668, 3190, 3706, 4292, 5152, 6162, 7152, 8270, 10000, 12012, 14046, 16310, 19926, 23952, 28264, 32764,
+};
 // ADPCM-A gain per combined attenuation (0.75 dB steps), 8192 = 0 dB.
 int32_t adpcm_a_gain[128];
 // LFO: amplitude modulation in envelope units per depth and position.
@@ -117,9 +123,6 @@ void build_tables() {
             adpcm_a_next[index][nib] = static_cast<uint8_t>(next < 0 ? 0 : next > 48 ? 48 : next);
         }
     }
-    ssg_level[0] = 0;
-    for (int i = 1; i < 32; i++)
-        ssg_level[i] = static_cast<int32_t>(std::lround(4096.0 * std::pow(10.0, -(31 - i) * 1.5 / 20.0)));
     for (int i = 0; i < 128; i++)
         adpcm_a_gain[i] = static_cast<int32_t>(std::lround(8192.0 * std::pow(10.0, -i * 0.75 / 20.0)));
     for (int pos = 0; pos < 128; pos++) {
@@ -495,9 +498,9 @@ inline uint32_t ssg_env_level(const ym2610_ssg& s) {
     return s.env_attack ? s.env_step : 31u - s.env_step;
 }
 
+// A shape write starts the shape over; the period counter runs on.
 void ssg_env_restart(ym2610_ssg& s) {
     s.env_step = 0;
-    s.env_count = 0;
     s.env_holding = 0;
     s.env_attack = (s.regs[13] >> 2) & 1;
 }
@@ -523,12 +526,11 @@ void ssg_env_advance(ym2610_ssg& s) {
 // Ticks until a counter of the given period next fires (at least 1).
 inline uint32_t ticks_to_event(uint32_t count, uint32_t period) { return count + 1 >= period ? 1 : period - count; }
 
-// Runs the SSG for one output frame and returns its output (sum of the
-// three channels, unipolar). Each internal tick advances the tone, noise and
-// envelope counters; the output is taken after every tick (averaged over the
-// frame) or after the last one only. The ticks are walked from one counter
-// event to the next.
-int32_t ssg_frame(ym2610_model* m) {
+// Runs the SSG for the given number of samples (ticks) and returns the sum of
+// its output (the three channels, unipolar, in thirds) after each tick. Each
+// tick advances the tone, noise and envelope counters; the ticks are walked
+// from one counter event to the next.
+int32_t ssg_run(ym2610_model* m, uint32_t ticks) {
     ym2610_ssg& s = m->ssg;
     const uint32_t* tp = s.tone_period;
     const uint32_t np = s.noise_period;
@@ -545,7 +547,6 @@ int32_t ssg_frame(ym2610_model* m) {
         }
         return v;
     };
-    const uint32_t ticks = m->ssg_subticks;
     if (!s.audible) {
         // Silent: only the counters move.
         for (int ch = 0; ch < 3; ch++) {
@@ -581,6 +582,7 @@ int32_t ssg_frame(ym2610_model* m) {
             ssg_env_advance(s);
         }
         s.level_dirty = 1;
+        s.level_now = 0;
         return 0;
     }
     int32_t sum = 0;
@@ -624,7 +626,32 @@ int32_t ssg_frame(ym2610_model* m) {
     }
     s.level_now = current;
     s.level_dirty = 0;
-    return m->fidelity >= YM2610_FIDELITY_MAX ? sum / static_cast<int32_t>(ticks) : current;
+    return sum;
+}
+
+// The SSG's output for one frame. Its samples come every 32 master clocks,
+// four and a half to a frame. At the highest fidelity a pair of frames shares
+// nine samples: the first frame hears samples 0-3 and half of sample 4, the
+// second the other half of sample 4 (made before the writes that precede the
+// frame) and samples 5-8; each frame is their mean. Lower settings take the
+// output after the frame's last sample.
+int32_t ssg_frame(ym2610_model* m) {
+    ym2610_ssg& s = m->ssg;
+    const uint32_t whole = m->ssg_pair_samples / 2;  // whole samples in each frame of the pair
+    if (m->fidelity < YM2610_FIDELITY_MAX) {
+        ssg_run(m, (s.odd_frame ^= 1) ? whole + 1 : whole);
+        return s.audible ? s.level_now / kSsgLevelScale : 0;
+    }
+    int32_t sum;
+    if (!s.odd_frame) {
+        sum = 2 * ssg_run(m, whole);
+        s.carry = ssg_run(m, 1);
+        sum += s.carry;
+    } else {
+        sum = s.carry + 2 * ssg_run(m, whole);
+    }
+    s.odd_frame ^= 1;
+    return sum / static_cast<int32_t>(m->ssg_pair_samples * kSsgLevelScale);
 }
 
 // ---------------------------------------------------------------------------
@@ -780,15 +807,15 @@ void write_adpcm_b(ym2610_model* m, uint8_t reg, uint8_t v) {
 
 void update_ssg_derived(ym2610_ssg& s) {
     for (int ch = 0; ch < 3; ch++) {
-        s.tone_period[ch] = 2 * ssg_tone_period(s, ch);
+        s.tone_period[ch] = ssg_tone_period(s, ch);
         uint8_t a = s.regs[8 + ch];
         s.use_env[ch] = (a >> 4) & 1;
         // Fixed levels map onto the odd steps of the 32-step scale.
         s.fixed_level[ch] = (a & 15) ? ssg_level[2 * (a & 15) + 1] : 0;
     }
-    s.noise_period = 4 * ((s.regs[6] & 31) ? (s.regs[6] & 31) : 1u);
+    s.noise_period = 2 * ((s.regs[6] & 31) ? (s.regs[6] & 31) : 1u);
     uint32_t ep = s.regs[11] | (s.regs[12] << 8);
-    s.env_period = 2 * (ep ? ep : 1);
+    s.env_period = ep ? ep : 1;
     s.level_dirty = 1;
     s.audible = (s.use_env[0] | s.use_env[1] | s.use_env[2]) ||
                 (s.fixed_level[0] | s.fixed_level[1] | s.fixed_level[2]);
@@ -873,21 +900,22 @@ void ym2610_set_fidelity(ym2610_model* model, int fidelity) {
 }
 
 void ym2610_update_prescale(ym2610_model* model) {
-    // The chip divides its master clock by 144 per FM sample and by 16 per SSG
-    // tick; one output frame is one FM sample at every fidelity.
-    model->ssg_subticks = kClocksPerFrame / kClocksPerSsgTick;
+    // The chip divides its master clock by 144 per FM sample and by 32 per SSG
+    // sample: nine SSG samples to two frames. One output frame is one FM sample
+    // at every fidelity.
+    model->ssg_pair_samples = 2 * kClocksPerFrame / kClocksPerSsgSample;
 }
 
 void ym2610_reset(ym2610_model* m) {
     ym2610_interface* intf = m->intf;
     uint8_t mask = m->channel_mask;
     int fidelity = m->fidelity;
-    uint32_t subticks = m->ssg_subticks;
+    uint32_t pair_samples = m->ssg_pair_samples;
     std::memset(static_cast<void*>(m), 0, sizeof(*m));
     m->intf = intf;
     m->channel_mask = mask;
     m->fidelity = fidelity;
-    m->ssg_subticks = subticks;
+    m->ssg_pair_samples = pair_samples;
     for (auto& c : m->fm) {
         c.pan = 3;
         for (auto& op : c.op) {
@@ -898,6 +926,7 @@ void ym2610_reset(ym2610_model* m) {
     }
     for (int ch = 0; ch < 6; ch++) update_channel_freq(m, ch);
     m->ssg.noise_lfsr = 1;
+    m->ssg.noise_out = 1;
     update_ssg_derived(m->ssg);
     // Address registers at 0: start 0x000000, end 0x0000FF.
     for (auto& c : m->pa) {

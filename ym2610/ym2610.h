@@ -26,8 +26,9 @@ struct ym2610_output {
     int32_t data[3];
 };
 
-// Fidelity settings: at 2 the SSG is averaged over the whole frame at its own
-// internal rate; lower settings sample it once per frame.
+// Fidelity settings: at 2 the SSG's own samples (one every 32 master clocks,
+// nine to two frames) are averaged into each frame; lower settings take its
+// last sample of the frame.
 enum : int { YM2610_FIDELITY_MIN = 0, YM2610_FIDELITY_MED = 1, YM2610_FIDELITY_MAX = 2 };
 
 struct ym2610_operator {
@@ -69,8 +70,8 @@ struct ym2610_ssg {
     uint8_t env_step;      // 0 to 31 within the current cycle
     uint8_t env_attack;    // the current cycle rises
     uint8_t env_holding;
-    // Derived from the registers on every write: counter periods in internal
-    // ticks, fixed channel levels and which channels follow the envelope.
+    // Derived from the registers on every write: counter periods in samples,
+    // fixed channel levels and which channels follow the envelope.
     uint32_t tone_period[3];
     uint32_t noise_period;
     uint32_t env_period;
@@ -78,7 +79,9 @@ struct ym2610_ssg {
     uint8_t use_env[3];
     uint8_t audible;       // some channel has a level
     uint8_t level_dirty;   // level_now must be worked out afresh
-    int32_t level_now;     // output after the last internal tick
+    int32_t level_now;     // output after the last sample (in thirds)
+    int32_t carry;         // the sample shared by a pair of frames
+    uint8_t odd_frame;     // the next frame is the second of its pair
 };
 
 struct ym2610_adpcm_a_channel {
@@ -113,7 +116,7 @@ struct ym2610_model {
     ym2610_interface* intf;
     uint8_t channel_mask;   // FM channels that exist (bit per channel 0 to 5)
     int fidelity;
-    uint32_t ssg_subticks;  // SSG internal ticks per output frame (prescale)
+    uint32_t ssg_pair_samples;  // SSG samples per two output frames (prescale)
 
     uint8_t address[2];     // latched register number per bank
     uint8_t regs[2][256];   // last value written to each register

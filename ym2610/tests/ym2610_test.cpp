@@ -432,7 +432,7 @@ TEST_F(Chip, SsgNoiseRate) {
 }
 
 TEST_F(Chip, SsgVolumeStepsAndEnvelope) {
-    // Fixed volume: each step is 3 dB.
+    // Fixed volume: about 3 dB a step.
     lo(7, 0x3F);  // tone and noise off: the level sounds as a constant
     lo(8, 15);
     double v15 = run(10, 2)[9];
@@ -450,9 +450,9 @@ TEST_F(Chip, SsgVolumeStepsAndEnvelope) {
     lo(12, 0);
     lo(13, 0x08);
     std::vector<double> x = run(static_cast<size_t>(kRate / 2), 2);
-    int jumps = 0;
+    int jumps = 0;  // upward crossings of half the full level: one per restart
     for (size_t i = 1; i < x.size(); i++)
-        if (x[i] - x[i - 1] > 2000) jumps++;
+        if (x[i] > 5460 && x[i - 1] <= 5460) jumps++;
     EXPECT_NEAR(jumps, 78.125 / 2, 1.5);
 
     // Shape 0 (one fall, then silence) ends at 0 and stays there.
@@ -468,7 +468,7 @@ TEST_F(Chip, SsgVolumeStepsAndEnvelope) {
     lo(13, 0x0D);
     x = run(2000, 2);
     EXPECT_LT(x[1], 100.0);
-    EXPECT_NEAR(x.back(), 4096.0, 1.0);
+    EXPECT_NEAR(x.back(), 10921.0, 1.0);  // the loudest level
 }
 
 TEST_F(Chip, SsgRegistersReadBack) {

@@ -227,7 +227,7 @@ TEST_F(Adapter, MixClampsToSixteenBits) {
         }
     }
     for (int code : {1, 2, 5, 6}) ym_write(0, 0x28), ym_write(1, static_cast<uint8_t>(0xF0 | code));
-    for (int r = 8; r <= 10; r++) ym_write(0, static_cast<uint8_t>(r)), ym_write(1, 15);
+    ym_write(0, 8), ym_write(1, 15);  // SSG channel A at full level
     ym_write(0, 7), ym_write(1, 0x3F);
     std::vector<sample_frame> f(2000);
     ym_generate(f.data(), f.size());
