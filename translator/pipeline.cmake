@@ -28,7 +28,7 @@ if(NOT PIPELINE_PYTHON)
   set(PIPELINE_PYTHON ${python_itself} CACHE FILEPATH "Python interpreter of the translation pipeline's steps")
 endif()
 
-option(TRANSLATE_VERBOSE "the translator lists the loop heads held by quarters not yet written" OFF)
+option(TRANSLATE_VERBOSE "the translator lists the loop heads held by quarters not yet written; the statements check prints its counts" OFF)
 
 function(translate_rom out_dir sources_var)
   set(TRANSLATOR_DIR ${CMAKE_CURRENT_FUNCTION_LIST_DIR})
@@ -76,7 +76,7 @@ function(translate_rom out_dir sources_var)
     set(checked ${out_dir}/statements_summary.txt)
     add_custom_command(
       OUTPUT ${checked}
-      COMMAND dunvel_statements ${out_dir} ${checked} ${T_MANIFESTS}
+      COMMAND dunvel_statements $<$<BOOL:${TRANSLATE_VERBOSE}>:--verbose> ${out_dir} ${checked} ${T_MANIFESTS}
       DEPENDS dunvel_statements ${out_dir}/image.bin ${out_dir}/known.bin ${out_dir}/lines.txt ${T_MANIFESTS}
               ${T_STATEMENTS}
       COMMENT "Checking the statements against ${out_dir}"

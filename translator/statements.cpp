@@ -3,7 +3,7 @@
 // tested against the built image, the fragments' instruction list and the
 // manifests. See docs/translation.md for the format.
 //
-//   dunvel_statements [-v] <image dir> <summary file> <manifest file>...
+//   dunvel_statements [-v|--verbose] <image dir> <summary file> <manifest file>...
 //
 // The statements of a manifest fileNN_qM.txt are read from fileNN_qM.statements
 // beside it. Every failed statement is reported as
@@ -833,13 +833,13 @@ void check_file(const std::string& path, const quarter_manifest& q, quarter_repo
 int main(int argc, char** argv) {
     problem_prefix = "statement check: ";
     bool verbose = false;
-    if (argc > 1 && std::strcmp(argv[1], "-v") == 0) {
+    if (argc > 1 && (std::strcmp(argv[1], "-v") == 0 || std::strcmp(argv[1], "--verbose") == 0)) {
         verbose = true;
         argv++;
         argc--;
     }
     if (argc < 4) {
-        std::fprintf(stderr, "usage: %s [-v] <image dir> <summary file> <manifest file>...\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [-v|--verbose] <image dir> <summary file> <manifest file>...\n", argv[0]);
         return 2;
     }
     const std::string image_dir = argv[1], summary_path = argv[2];
