@@ -74,9 +74,13 @@ function(translate_rom out_dir sources_var)
   set(checked)
   if(T_STATEMENTS)
     set(checked ${out_dir}/statements_summary.txt)
+    set(check_arg)
+    if(TRANSLATE_VERBOSE)
+      set(check_arg --verbose)
+    endif()
     add_custom_command(
       OUTPUT ${checked}
-      COMMAND dunvel_statements $<$<BOOL:${TRANSLATE_VERBOSE}>:--verbose> ${out_dir} ${checked} ${T_MANIFESTS}
+      COMMAND dunvel_statements ${check_arg} ${out_dir} ${checked} ${T_MANIFESTS}
       DEPENDS dunvel_statements ${out_dir}/image.bin ${out_dir}/known.bin ${out_dir}/lines.txt ${T_MANIFESTS}
               ${T_STATEMENTS}
       COMMENT "Checking the statements against ${out_dir}"
