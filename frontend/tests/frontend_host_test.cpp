@@ -89,6 +89,15 @@ bool sdl_has_audio_driver(const char* name) {
     return false;
 }
 
+// Queues a key press for the next frame's event poll.
+void press(SDL_Keycode key) {
+    SDL_Event ev;
+    SDL_zero(ev);
+    ev.type = SDL_KEYDOWN;
+    ev.key.keysym.sym = key;
+    SDL_PushEvent(&ev);
+}
+
 input_state_t frame(const uint32_t* fb) {
     input_state_t in{};
     EXPECT_EQ(1, frontend_frame(fb, &in));
@@ -148,15 +157,11 @@ TEST_F(FrontendWindow, ShowsThePictureStretched) {
     EXPECT_EQ(0, bad);
 
     // F11 switches to fullscreen and back.
-    SDL_Event ev;
-    SDL_zero(ev);
-    ev.type = SDL_KEYDOWN;
-    ev.key.keysym.sym = SDLK_F11;
-    SDL_PushEvent(&ev);
+    press(SDLK_F11);
     frame(fb.data());
     EXPECT_EQ(1, fe.fullscreen);
     EXPECT_TRUE(SDL_GetWindowFlags(fe.window) & SDL_WINDOW_FULLSCREEN_DESKTOP);
-    SDL_PushEvent(&ev);
+    press(SDLK_F11);
     frame(fb.data());
     EXPECT_EQ(0, fe.fullscreen);
     EXPECT_FALSE(SDL_GetWindowFlags(fe.window) & SDL_WINDOW_FULLSCREEN_DESKTOP);
@@ -210,11 +215,7 @@ TEST_F(FrontendWindow, LeavingFullscreenGivesTheScaledWindow) {
     ASSERT_EQ(0, frontend_init("Dunvel Arena", 2, 1, 0, nullptr));
     std::vector<uint32_t> fb = block_picture();
     frame(fb.data());
-    SDL_Event ev;
-    SDL_zero(ev);
-    ev.type = SDL_KEYDOWN;
-    ev.key.keysym.sym = SDLK_F11;
-    SDL_PushEvent(&ev);
+    press(SDLK_F11);
     frame(fb.data());
     EXPECT_EQ(0, fe.fullscreen);
     int w = 0, h = 0;

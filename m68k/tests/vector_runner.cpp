@@ -46,10 +46,10 @@
 #include <string>
 #include <vector>
 #include <dirent.h>
-#include <zlib.h>
 
 #include "m68k/alu.h"
 #include "m68k/interp.h"
+#include "tests/vector_file.h"
 
 namespace {
 
@@ -139,33 +139,9 @@ bool took_exception(const std::vector<bus_cycle>& bus) {
     return false;
 }
 
-struct reader {
-    const uint8_t* p;
-    const uint8_t* end;
-    bool ok = true;
-    uint32_t bytes(int n) {
-        if (end - p < n) { ok = false; p = end; return 0; }
-        uint32_t v = 0;
-        for (int i = 0; i < n; i++) v |= (uint32_t)p[i] << (8 * i);
-        p += n;
-        return v;
-    }
-    uint32_t u32() { return bytes(4); }
-    uint32_t u24() { return bytes(3); }
-    uint16_t u16() { return (uint16_t)bytes(2); }
-    uint8_t u8() { return (uint8_t)bytes(1); }
-    std::string text() {
-        const uint8_t n = u8();
-        if (end - p < n) { ok = false; p = end; return {}; }
-        std::string t((const char*)p, n);
-        p += n;
-        return t;
-    }
-};
-
 // A word list: count, then per word 0 (the previous address + 2) or 1 and an
 // address, and the word.
-void read_words(reader& r, std::vector<std::pair<uint32_t, uint16_t>>& out) {
+void read_words(packed_reader& r, std::vector<std::pair<uint32_t, uint16_t>>& out) {
     const uint8_t n = r.u8();
     for (uint8_t i = 0; i < n && r.ok; i++) {
         const bool follows = r.u8() == 0;
@@ -175,24 +151,11 @@ void read_words(reader& r, std::vector<std::pair<uint32_t, uint16_t>>& out) {
     }
 }
 
-// Reads a whole gzip file; false when it cannot be opened or does not unpack.
-bool read_gzip(const std::string& path, std::vector<uint8_t>& out) {
-    gzFile f = gzopen(path.c_str(), "rb");
-    if (!f) return false;
-    uint8_t chunk[65536];
-    int n;
-    while ((n = gzread(f, chunk, sizeof chunk)) > 0) out.insert(out.end(), chunk, chunk + n);
-    int err = Z_OK;
-    gzerror(f, &err);
-    gzclose(f);
-    return n == 0 && err == Z_OK;
-}
-
 // One packed family file (layout in tools/pack-test-vectors.py).
 bool load_file(const std::string& path, std::vector<vec>& out) {
     std::vector<uint8_t> buf;
-    if (!read_gzip(path, buf)) return false;
-    reader r{buf.data(), buf.data() + buf.size()};
+    if (!read_gzip_file(path, buf)) return false;
+    packed_reader r{buf.data(), buf.data() + buf.size()};
     if (r.u32() != 0x5638364D) return false;  // "M68V"
     const uint32_t count = r.u32();
     for (uint32_t i = 0; i < count && r.ok; i++) {

@@ -10,7 +10,6 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
-#include <zlib.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -22,6 +21,7 @@
 #include <vector>
 
 #include "sound/z80.h"
+#include "tests/vector_file.h"
 
 namespace {
 
@@ -54,30 +54,7 @@ struct opcode_block {
     std::vector<test_vector> vectors;
 };
 
-struct reader {
-    const uint8_t* p;
-    const uint8_t* end;
-    bool ok = true;
-    uint32_t bytes(int n) {
-        if (end - p < n) { ok = false; p = end; return 0; }
-        uint32_t v = 0;
-        for (int i = 0; i < n; i++) v |= uint32_t(p[i]) << (8 * i);
-        p += n;
-        return v;
-    }
-    uint8_t u8() { return uint8_t(bytes(1)); }
-    uint16_t u16() { return uint16_t(bytes(2)); }
-    uint32_t u32() { return bytes(4); }
-    std::string text() {
-        const uint8_t n = u8();
-        if (end - p < n) { ok = false; p = end; return {}; }
-        std::string t(reinterpret_cast<const char*>(p), n);
-        p += n;
-        return t;
-    }
-};
-
-void read_ram(reader& r, std::vector<std::pair<uint16_t, uint8_t>>& out) {
+void read_ram(packed_reader& r, std::vector<std::pair<uint16_t, uint8_t>>& out) {
     const uint8_t n = r.u8();
     for (uint8_t k = 0; k < n && r.ok; k++) {
         const uint16_t a = r.u16();
@@ -87,17 +64,9 @@ void read_ram(reader& r, std::vector<std::pair<uint16_t, uint8_t>>& out) {
 
 // Reads one packed group file; false when it cannot be opened or does not unpack.
 bool load_group(const std::string& path, std::vector<opcode_block>& out) {
-    gzFile f = gzopen(path.c_str(), "rb");
-    if (!f) return false;
     std::vector<uint8_t> buf;
-    uint8_t chunk[65536];
-    int n;
-    while ((n = gzread(f, chunk, sizeof chunk)) > 0) buf.insert(buf.end(), chunk, chunk + n);
-    int err = Z_OK;
-    gzerror(f, &err);
-    gzclose(f);
-    if (n != 0 || err != Z_OK) return false;
-    reader r{buf.data(), buf.data() + buf.size()};
+    if (!read_gzip_file(path, buf)) return false;
+    packed_reader r{buf.data(), buf.data() + buf.size()};
     if (r.u32() != 0x5630385A) return false;  // "Z80V"
     const uint32_t blocks = r.u32();
     for (uint32_t b = 0; b < blocks && r.ok; b++) {
