@@ -224,9 +224,9 @@ program('routine_003000\n  returns -\n', name='routine not in the manifest',
         expect=['routine_003000: routine_003000: no routine of that name in file01_q1.txt'])
 program('routine_001000\n  exits   001002\n', name='block without returns',
         expect=["file01_q1.statements:4: $001000: routine_001000: the block has no 'returns' line"])
-out = program('', name='coverage', expect_ok=True,
-              expect=['file01_q1: 1 of 2 routines have statements',
-                      'file01_q1: 1 of 2 routines; insn 0 decode 0 call 0 returns 1 exits 1 path 0 unmet 0'])
+program('', name='coverage', expect_ok=True,
+          expect=['file01_q1: 1 of 2 routines have statements',
+                  'file01_q1: 1 of 2 routines; insn 0 decode 0 call 0 returns 1 exits 1 path 0 unmet 0'])
 program('  path    002000 -> 00200A given mem.w[$FFFE]=1\n', name='memory outside RAM',
         expect=['cannot set $00FFFE: no RAM there'])
 program('  path    002000 -> 00200A given mem.l[$180000]=$12345678 expect mem.l[$100000]=$12345678 mem.b[$900000]=$FF\n',
