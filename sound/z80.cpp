@@ -1169,6 +1169,14 @@ namespace {
 template <bool IY>
 Z80_INLINE void index_body(z80_state* __restrict s, uint8_t op) {
     uint8_t cost = T.idx_t[op];
+    if (op == 0xDD || op == 0xFD) {
+        // A prefix after a prefix: the first one is spent (4 T-states, its own
+        // R step already counted) and the next step starts at the second, so a
+        // run of prefixes is a run of short steps rather than one long one.
+        s->t_states += 4;
+        s->pc = uint16_t(s->pc - 1);
+        return;
+    }
     if (cost == 0 && op != 0xCB) {
         // Not an index form: the prefix costs 4 and the opcode runs as unprefixed.
         s->t_states += 4;

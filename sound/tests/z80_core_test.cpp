@@ -149,6 +149,22 @@ const stepping_case kSteppingCases[] = {
          EXPECT_EQ(m.cpu.r, 2);
          EXPECT_EQ(m.cpu.pc, 2);
      }},
+    // A prefix followed by another prefix is a step of its own: 4 T-states and
+    // one R step, and the next step starts at the second prefix.
+    {"PrefixBeforePrefixIsItsOwnStep", {0xDD, 0xFD, 0xDD, 0x21, 0x34, 0x12}, nullptr, 1,
+     [](const machine& m) {
+         EXPECT_EQ(m.cpu.t_states, 4u);
+         EXPECT_EQ(m.cpu.r, 1);
+         EXPECT_EQ(m.cpu.pc, 1);
+     }},
+    {"PrefixRunEndsInTheLastPrefixsInstruction", {0xDD, 0xFD, 0xDD, 0x21, 0x34, 0x12}, nullptr, 3,
+     [](const machine& m) {
+         EXPECT_EQ(m.cpu.t_states, 4u + 4u + 14u);
+         EXPECT_EQ(m.cpu.r, 4);
+         EXPECT_EQ(m.cpu.pc, 6);
+         EXPECT_EQ(m.cpu.ix, 0x1234);
+         EXPECT_EQ(m.cpu.iy, 0);
+     }},
     {"LdirRepeatsOneIterationPerStep", {0xED, 0xB0},
      [](machine& m) {
          m.cpu.b = 0;
@@ -291,6 +307,25 @@ TEST(Z80Run, SpendsAtLeastItsBudget) {
     EXPECT_EQ(c.steps, 4u);
     EXPECT_EQ(c.step_pc, 3);
     EXPECT_EQ(c.step_t_states, 12u);
+}
+
+TEST(Z80Run, MemoryFullOfPrefixesRunsInFourStateSteps) {
+    for (uint8_t prefix : {uint8_t(0xDD), uint8_t(0xFD)}) {
+        boot_counted({});
+        std::memset(cm.m.ram, prefix, sizeof cm.m.ram);
+        z80_state& c = cm.m.cpu;
+        // Round the whole address space several times: every step is one prefix.
+        for (int k = 0; k < 3 * 65536; k++) {
+            uint64_t before = c.t_states;
+            z80_step(&c);
+            ASSERT_EQ(c.t_states - before, 4u) << k;
+        }
+        EXPECT_EQ(c.pc, 0);
+        // A run for a budget ends with the budget (or at an entry point it passes).
+        uint64_t spent = z80_execute(&c, 1000);
+        EXPECT_GE(spent, 4u);
+        EXPECT_LE(spent, 1000u);
+    }
 }
 
 TEST(Z80Run, EndsWhereTheOwnerMustLook) {
