@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <string>
 #include "generated/descriptor.h"
 #include "runtime/machine.h"
 
@@ -31,12 +32,15 @@ struct run_options {
     int mute = 0;
     screenshot_request screenshots[kMaxScreenshots] = {};
     int screenshot_count = 0;
+    std::string parse_error;             // the line that says what was wrong (kParseBad)
 };
 
 enum { kParseOk = 0, kParseHelp = 1, kParseBad = 2 };
 
 // Reads the command line into opts (which holds the defaults). Returns
-// kParseOk, kParseHelp ("--help" or "-h" met first) or kParseBad.
+// kParseOk, kParseHelp ("--help" or "-h" met first) or kParseBad; a bad command
+// line leaves the line naming the option and value in opts->parse_error. Numbers
+// are whole decimal numbers: frames from 0, scale from 1 to kMaxWindowScale.
 int parse_command_line(int argc, char** argv, run_options* opts);
 void print_usage(FILE* out, const char* program);
 

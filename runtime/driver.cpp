@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include "frontend/frontend.h"
 #include "runtime/core.h"
 #include "runtime/io.h"
@@ -33,7 +34,32 @@ void print_usage(FILE* out, const char* program) {
             program ? program : "dunvel");
 }
 
+namespace {
+// A whole decimal number from lo to hi: digits only, no sign, no blanks.
+bool parse_whole(const char* text, size_t length, int64_t lo, int64_t hi, int64_t* out) {
+    if (length == 0) return false;
+    int64_t v = 0;
+    for (size_t i = 0; i < length; i++) {
+        if (text[i] < '0' || text[i] > '9') return false;
+        int digit = text[i] - '0';
+        if (v > (hi - digit) / 10) return false;
+        v = v * 10 + digit;
+    }
+    if (v < lo) return false;
+    *out = v;
+    return true;
+}
+
+int bad(run_options* o, std::string message) {
+    o->parse_error = std::move(message);
+    return kParseBad;
+}
+
+std::string quoted(const char* text) { return std::string("'") + text + "'"; }
+}  // namespace
+
 int parse_command_line(int argc, char** argv, run_options* o) {
+    static const std::string kFrameRange = "a whole number from 0 to " + std::to_string(INT64_MAX);
     for (int i = 1; i < argc; i++) {
         const char* arg = argv[i];
         if (strcmp(arg, "--help") == 0 || strcmp(arg, "-h") == 0) return kParseHelp;
@@ -48,23 +74,38 @@ int parse_command_line(int argc, char** argv, run_options* o) {
             "--input", "--dump-misses", "--scale", "--wav", "--screenshot"};
         bool takes_value = false;
         for (const char* name : kValueOptions) takes_value |= strcmp(arg, name) == 0;
-        if (!takes_value || i + 1 >= argc) return kParseBad;
+        if (!takes_value) return bad(o, "error: unknown option " + quoted(arg));
+        if (i + 1 >= argc) return bad(o, std::string("error: ") + arg + " needs a value");
         const char* value = argv[++i];
 
         if (strcmp(arg, "--rom-path") == 0) o->rom_path = value;
         else if (strcmp(arg, "--bios-path") == 0) o->bios_path = value;
         else if (strcmp(arg, "--bios") == 0) o->bios = value;
         else if (strcmp(arg, "--record") == 0) o->record_path = value;
-        else if (strcmp(arg, "--frames") == 0) o->frames = strtol(value, nullptr, 10);
         else if (strcmp(arg, "--input") == 0) o->input_path = value;
         else if (strcmp(arg, "--dump-misses") == 0) o->miss_path = value;
-        else if (strcmp(arg, "--scale") == 0) o->scale = (int32_t)strtol(value, nullptr, 10);
         else if (strcmp(arg, "--wav") == 0) o->wav_path = value;
-        else {   // --screenshot N:FILE
+        else if (strcmp(arg, "--frames") == 0) {
+            if (!parse_whole(value, strlen(value), 0, INT64_MAX, &o->frames))
+                return bad(o, "error: --frames " + quoted(value) + " is not " + kFrameRange);
+        } else if (strcmp(arg, "--scale") == 0) {
+            int64_t scale = 0;
+            if (!parse_whole(value, strlen(value), 1, kMaxWindowScale, &scale))
+                return bad(o, "error: --scale " + quoted(value) + " is not a whole number from 1 to " +
+                                  std::to_string(kMaxWindowScale));
+            o->scale = (int32_t)scale;
+        } else {   // --screenshot N:FILE
             const char* colon = strchr(value, ':');
-            if (!colon || o->screenshot_count >= kMaxScreenshots) return kParseBad;
+            if (!colon || colon[1] == 0)
+                return bad(o, "error: --screenshot " + quoted(value) + " is not N:FILE");
+            if (o->screenshot_count >= kMaxScreenshots)
+                return bad(o, "error: --screenshot " + quoted(value) + ": at most " +
+                                  std::to_string(kMaxScreenshots) + " screenshots");
+            int64_t frame = 0;
+            if (!parse_whole(value, (size_t)(colon - value), 0, INT64_MAX, &frame))
+                return bad(o, "error: --screenshot " + quoted(value) + ": the frame is not " + kFrameRange);
             screenshot_request& r = o->screenshots[o->screenshot_count++];
-            r.frame = strtol(value, nullptr, 10);
+            r.frame = frame;
             r.path = colon + 1;
         }
     }
@@ -82,6 +123,7 @@ int runtime_main(int argc, char** argv, const game_descriptor_t& descriptor,
         exit(0);
     }
     if (parsed == kParseBad) {
+        fprintf(stderr, "%s\n", opts.parse_error.c_str());
         print_usage(stderr, program);
         return 2;
     }

@@ -57,35 +57,66 @@ TEST(CommandLine, EveryOptionSetsItsSetting) {
 
 TEST(CommandLine, NumbersAndOverrides) {
     run_options o;
-    ASSERT_EQ(parse({"--frames", "10", "--frames", "abc", "--scale", "4x"}, &o), kParseOk);
-    EXPECT_EQ(o.frames, 0);   // no digits: 0
-    EXPECT_EQ(o.scale, 4);
+    ASSERT_EQ(parse({"--frames", "10", "--frames", "9223372036854775807", "--scale", "16"}, &o), kParseOk);
+    EXPECT_EQ(o.frames, INT64_MAX);
+    EXPECT_EQ(o.scale, 16);
 }
 
 TEST(CommandLine, BadAndHelpCases) {
     struct row {
         std::vector<const char*> args;
         int result;
+        const char* error;   // the line before the usage text
     };
     const row rows[] = {
-        {{"--frames"}, kParseBad},                       // value option last: no value
-        {{"--headless", "--rom-path"}, kParseBad},
-        {{"--bogus"}, kParseBad},
-        {{"stray"}, kParseBad},
-        {{"--rom-path=roms"}, kParseBad},                // option and value never joined
-        {{"--HEADLESS"}, kParseBad},
-        {{"--screenshot", "12.png"}, kParseBad},         // no colon
-        {{"--bogus", "--help"}, kParseBad},              // left to right: the unknown option first
-        {{"--help", "--bogus"}, kParseHelp},
-        {{"-h"}, kParseHelp},
-        {{"--frames", "--help"}, kParseOk},              // "--help" taken as the value
+        {{"--frames"}, kParseBad, "error: --frames needs a value"},
+        {{"--headless", "--rom-path"}, kParseBad, "error: --rom-path needs a value"},
+        {{"--bogus"}, kParseBad, "error: unknown option '--bogus'"},
+        {{"stray"}, kParseBad, "error: unknown option 'stray'"},
+        {{"--rom-path=roms"}, kParseBad, "error: unknown option '--rom-path=roms'"},
+        {{"--HEADLESS"}, kParseBad, "error: unknown option '--HEADLESS'"},
+        {{"--screenshot", "12.png"}, kParseBad, "error: --screenshot '12.png' is not N:FILE"},
+        {{"--screenshot", "12:"}, kParseBad, "error: --screenshot '12:' is not N:FILE"},
+        {{"--screenshot", "x:a.png"}, kParseBad,
+         "error: --screenshot 'x:a.png': the frame is not a whole number from 0 to 9223372036854775807"},
+        {{"--screenshot", "-1:a.png"}, kParseBad,
+         "error: --screenshot '-1:a.png': the frame is not a whole number from 0 to 9223372036854775807"},
+        {{"--bogus", "--help"}, kParseBad, "error: unknown option '--bogus'"},
+        {{"--help", "--bogus"}, kParseHelp, ""},
+        {{"-h"}, kParseHelp, ""},
+        {{"--frames", "--help"}, kParseBad,
+         "error: --frames '--help' is not a whole number from 0 to 9223372036854775807"},
     };
     for (const row& r : rows) {
         run_options o;
         std::string joined;
         for (const char* a : r.args) joined += std::string(a) + " ";
         EXPECT_EQ(parse(r.args, &o), r.result) << joined;
+        EXPECT_EQ(o.parse_error, r.error) << joined;
     }
+}
+
+// Numbers are whole decimal numbers in their range; anything else names the
+// option and the value.
+TEST(CommandLine, NumbersOutOfFormOrRange) {
+    const char* const bad_frames[] = {"abc", "", "0x10", "10abc", "-1", "+5", " 5", "5 ", "1e3",
+                                      "9223372036854775808", "99999999999999999999999"};
+    for (const char* v : bad_frames) {
+        run_options o;
+        EXPECT_EQ(parse({"--frames", v}, &o), kParseBad) << v;
+        EXPECT_EQ(o.parse_error,
+                  std::string("error: --frames '") + v + "' is not a whole number from 0 to 9223372036854775807");
+    }
+    const char* const bad_scales[] = {"0", "17", "-3", "4x", "", "2147483648"};
+    for (const char* v : bad_scales) {
+        run_options o;
+        EXPECT_EQ(parse({"--scale", v}, &o), kParseBad) << v;
+        EXPECT_EQ(o.parse_error, std::string("error: --scale '") + v + "' is not a whole number from 1 to 16");
+    }
+    run_options o;
+    EXPECT_EQ(parse({"--frames", "0", "--scale", "1", "--screenshot", "007:a.png"}, &o), kParseOk);
+    EXPECT_EQ(o.frames, 0);
+    EXPECT_EQ(o.screenshots[0].frame, 7);
 }
 
 TEST(CommandLine, AtMostSixtyFourScreenshots) {
@@ -104,6 +135,7 @@ TEST(CommandLine, AtMostSixtyFourScreenshots) {
     args.push_back(values[64].c_str());
     run_options o2;
     EXPECT_EQ(parse(args, &o2), kParseBad);
+    EXPECT_EQ(o2.parse_error, "error: --screenshot '64:f64': at most 64 screenshots");
 }
 
 TEST(CommandLine, UsageTextIsSixteenAlignedLines) {

@@ -87,9 +87,13 @@ command-line)
   [[ $(wc -l <"$tmp/usage") == 16 ]] || fail "usage is not 16 lines"
   head -1 "$tmp/usage" | grep -qx "usage: $dunvel \[options\]" || fail "usage first line"
   [[ -s "$tmp/out" ]] && fail "usage on the standard output"
-  expect 2 "$tmp/usage" -- --frames
-  expect 2 "$tmp/usage" -- --bogus --help
-  expect 2 "$tmp/usage" -- --screenshot 12.png
+  # A bad command line: one line naming the option and the value, then the usage.
+  { echo "error: --frames needs a value"; cat "$tmp/usage"; } >"$tmp/want"
+  expect 2 "$tmp/want" -- --frames
+  { echo "error: unknown option '--bogus'"; cat "$tmp/usage"; } >"$tmp/want"
+  expect 2 "$tmp/want" -- --bogus --help
+  { echo "error: --screenshot '12.png' is not N:FILE"; cat "$tmp/usage"; } >"$tmp/want"
+  expect 2 "$tmp/want" -- --screenshot 12.png
   expect 0 "$tmp/usage" -- -h --bogus
   # The input script is read before the ROM set.
   printf '10 coin\n20 Start\n' >"$tmp/script.txt"
