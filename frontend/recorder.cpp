@@ -3,6 +3,7 @@
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
+#include <pthread.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -58,12 +59,31 @@ int recorder_start(const char* path) {
     return 0;
 }
 
+// Writes to the pipe with SIGPIPE held back: a recorder that went away is
+// reported by EPIPE here, and its signal is taken off again, so that it is not
+// mistaken for the loss of the standard error stream (which ends the run).
+static ssize_t write_to_recorder(const uint8_t* p, size_t n) {
+    sigset_t pipe_set, old_set;
+    sigemptyset(&pipe_set);
+    sigaddset(&pipe_set, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipe_set, &old_set);
+    ssize_t written = write(fe.recorder_pipe, p, n);
+    int saved = errno;
+    if (written < 0 && errno == EPIPE) {
+        const timespec no_wait = {0, 0};
+        sigtimedwait(&pipe_set, nullptr, &no_wait);
+    }
+    pthread_sigmask(SIG_SETMASK, &old_set, nullptr);
+    errno = saved;
+    return written;
+}
+
 void recorder_frame(const uint32_t* framebuffer) {
     if (fe.recorder_pipe < 0) return;
     const uint8_t* p = reinterpret_cast<const uint8_t*>(framebuffer);
     size_t left = static_cast<size_t>(kPicturePitch) * kPictureHeight;
     while (left > 0) {
-        ssize_t n = write(fe.recorder_pipe, p, left);
+        ssize_t n = write_to_recorder(p, left);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
             fprintf(stderr, "warning: ffmpeg stopped reading; recording ended\n");

@@ -19,15 +19,17 @@ volatile sig_atomic_t stop_requested;
 
 void on_stop_signal(int) { stop_requested = 1; }
 
-// Headless there is no window to close: SIGINT and SIGTERM end the loop after
-// the current frame, and the normal shutdown runs.
+// SIGINT, SIGTERM, SIGHUP (the terminal went away), SIGQUIT and SIGPIPE (the
+// reader of the standard error stream went away) end the loop after the current
+// frame, and the normal shutdown runs: the WAV header is completed and the miss
+// file written. Headless there is no window to close; with a window they do the
+// same as closing it.
 void install_stop_handlers() {
     struct sigaction sa{};
     sa.sa_handler = on_stop_signal;
     sa.sa_flags = SA_RESTART;
     sigemptyset(&sa.sa_mask);
-    sigaction(SIGINT, &sa, nullptr);
-    sigaction(SIGTERM, &sa, nullptr);
+    for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE}) sigaction(sig, &sa, nullptr);
 }
 
 void run_one_frame(int64_t j, const run_options& opts) {
@@ -63,7 +65,7 @@ void request_stop() { stop_requested = 1; }
 int run_frame_loop(const run_options& opts) {
     input_state_t input{};
     stop_requested = 0;
-    if (opts.headless) install_stop_handlers();
+    install_stop_handlers();
     if (opts.frames != 0) {
         for (int64_t j = 0;; j++) {
             if (stop_requested) break;
