@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <string>
 #include "runtime/cpu.h"
 #include "runtime/io.h"
 
@@ -25,22 +26,52 @@ uint64_t pack_time(int64_t year, int64_t month, int64_t day, int64_t weekday, in
            bcd(year % 100) << 40;
 }
 
-// The fixed time in OV_RTC ("year-month-day hour:minute:second", the time part
-// optional), or false when it is unset, empty or not a usable date. Negative
-// fields are refused like an out-of-range month or day, so that no field can
-// spill into its neighbours when packed.
+int days_in_month(int year, int month) {
+    static const int days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return month == 2 && leap ? 29 : days[month - 1];
+}
+
+// Reads "year-month-day", optionally followed by " hour", ":minute" and
+// ":second" (missing time fields are 0), with nothing after it but blanks, every
+// field in its calendar range. False when the text is not such a value.
+bool parse_fixed_time(const char* text, int f[6]) {
+    for (int i = 0; i < 6; i++) f[i] = 0;
+    int used = -1;
+    int n = std::sscanf(text, "%d-%d-%d%n %d%n:%d%n:%d%n", &f[0], &f[1], &f[2], &used, &f[3], &used, &f[4],
+                        &used, &f[5], &used);
+    if (n < 3 || used < 0) return false;
+    for (const char* rest = text + used; *rest; rest++)
+        if (*rest != ' ' && *rest != '\t' && *rest != '\n') return false;
+    const int year = f[0], month = f[1], day = f[2];
+    if (year < 0 || month < 1 || month > 12 || day < 1 || day > days_in_month(year, month)) return false;
+    return f[3] >= 0 && f[3] <= 23 && f[4] >= 0 && f[4] <= 59 && f[5] >= 0 && f[5] <= 59;
+}
+
+// The fixed time in OV_RTC, or false when it is unset, empty or not a usable
+// date and time; an unusable value is reported once (again only when the value
+// changes), and the host clock is used.
 bool fixed_time(uint64_t* out) {
+    static std::string reported;
     const char* text = std::getenv("OV_RTC");
     if (!text || !*text) return false;
-    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-    int n = std::sscanf(text, "%d-%d-%d %d:%d:%d", &year, &month, &day, &hour, &minute, &second);
-    if (n < 3 || month < 1 || month > 12 || day < 1 || day > 31) return false;
-    if (year < 0 || hour < 0 || minute < 0 || second < 0) return false;
+    int f[6];
+    if (!parse_fixed_time(text, f)) {
+        if (reported != text) {
+            std::fprintf(stderr,
+                         "warning: OV_RTC '%s' is not a date and time YEAR-MONTH-DAY HOUR:MINUTE:SECOND; "
+                         "using the host clock\n",
+                         text);
+            reported = text;
+        }
+        return false;
+    }
+    const int year = f[0], month = f[1], day = f[2];
     static const int t[12] = {0, 3, 2, 5, 0, 3, 5, 1, 4, 6, 2, 4};
     int64_t y = month < 3 ? int64_t{year} - 1 : int64_t{year};
     int64_t weekday = (y + y / 4 - y / 100 + y / 400 + t[month - 1] + day) % 7;
     if (weekday < 0) weekday += 7;   // year 0 in January or February
-    *out = pack_time(year, month, day, weekday, hour, minute, second);
+    *out = pack_time(year, month, day, weekday, f[3], f[4], f[5]);
     return true;
 }
 

@@ -2,6 +2,7 @@
 // time register out, and the timing-pulse and data outputs.
 #include <cstdlib>
 #include <ctime>
+#include <string>
 #include "runtime/cpu.h"
 #include "runtime/tests/bus_fixture.h"
 
@@ -48,27 +49,43 @@ TEST_F(BusClock, FixedTimeFromTheEnvironment) {
         {"2000-1-1", 0x001601000000},               // a Saturday
         {"1999-12-31 23:59:59", 0x99C531235959},
         {"2024-2-29 0:0:0", 0x242429000000},
-        {"2024-3-12 25:61:99", 0x243212256199},     // time fields are not checked
+        {"2024-3-12 23", 0x243212230000},           // missing time fields are 0
+        {"2024-3-12 10:20", 0x243212102000},
+        {"2024-3-12 10:20:30 ", 0x243212102030},    // trailing blanks
+        {"2024-3-12 25:61:99", 0},                  // out of range: the host clock
+        {"123:456:789", 0},
+        {"2020-02-30", 0},
+        {"2023-2-29", 0},
+        {"1900-2-29", 0},
+        {"2000-2-29", 0x002229000000},
+        {"2000-4-31", 0},
         {"2000-13-1", 0},
         {"2000-0-1", 0},
         {"2000-1-32", 0},
         {"2024-3", 0},
         {"yesterday", 0},
-        {"", 0},
-        // a field that does not fit must not spill into its neighbours
-        {"2024-3-12 1000:00:00", 0x243212400000},   // 1600 kept to 8 bits
-        {"2024-3-12 10:20:-1", 0},                  // negative: refused
+        {"2024-3-12x", 0},                          // trailing text
+        {"2024-3-12 10:20:30 pm", 0},
+        {"2024-3-12 1000:00:00", 0},
+        {"2024-3-12 10:20:-1", 0},
         {"2024-3-12 -10:20:30", 0},
         {"-2024-3-12", 0},
         {"2024-3-12 10:-20:30", 0},
     };
     for (const auto& c : cases) {
         setenv("OV_RTC", c.text, 1);
+        testing::internal::CaptureStderr();
         uint64_t before = c.expected ? c.expected : host_time();
         uint64_t got = rtc_now();
         uint64_t after = c.expected ? c.expected : host_time();
+        rtc_now();   // read again: still one warning
+        std::string err = testing::internal::GetCapturedStderr();
         EXPECT_TRUE(got == before || got == after) << c.text << " gave " << std::hex << got;
         EXPECT_EQ(got >> 48, 0u) << c.text;
+        // A value that is set but not usable is reported once; the host clock runs.
+        std::string warning = std::string("warning: OV_RTC '") + c.text +
+                              "' is not a date and time YEAR-MONTH-DAY HOUR:MINUTE:SECOND; using the host clock\n";
+        EXPECT_EQ(err, c.expected || !*c.text ? "" : warning) << c.text;
     }
 }
 
