@@ -85,6 +85,9 @@ int run_frame_loop(const run_options& opts) {
     frontend_shutdown();
     gfx_free();
     sound_shutdown();
-    // A recording that failed lets the run go on, but a batch job must see it.
-    return recorder_failed() ? 1 : 0;
+    // A recording that failed lets the run go on, but a batch job must see it;
+    // so must a verified run that found native code disagreeing with the
+    // interpreter.
+    if (recorder_failed()) return 1;
+    return verify_mode && verify_mismatches ? 1 : 0;
 }

@@ -8,7 +8,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include "runtime/core.h"
+#include "runtime/files.h"
 
 namespace {
 constexpr size_t kMaxPath = 1023;
@@ -21,40 +23,55 @@ uint8_t* load_rom_file(const char* dir, const char* name, uint64_t* size_out) {
     *size_out = 0;
     int need = snprintf(nullptr, 0, "%s/%s", dir, name);
     char* path = static_cast<char*>(malloc((size_t)need + 1));
-    if (!path) return nullptr;
-    snprintf(path, (size_t)need + 1, "%s/%s", dir, name);
-    // A path that does not fit is refused rather than cut to some other file's name;
-    // anything but a regular file (a directory, a device) cannot be a ROM image.
-    int fd = (size_t)need <= kMaxPath ? open(path, O_RDONLY) : -1;
-    struct stat st;
-    if (fd >= 0 && (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
-        close(fd);
-        fd = -1;
+    if (!path) {
+        fprintf(stderr, "error: out of memory opening %s/%s\n", dir, name);
+        return nullptr;
     }
+    snprintf(path, (size_t)need + 1, "%s/%s", dir, name);
+    // A path that does not fit is refused rather than cut to some other file's
+    // name; anything but a regular file (a folder, a device, a FIFO, which is
+    // not waited for) cannot be a ROM image.
+    std::string why = "File name too long";
+    int fd = (size_t)need <= kMaxPath ? open_regular_input(path, &why) : -1;
     if (fd < 0) {
-        fprintf(stderr, "error: cannot open %s\n", path);
+        if (why == strerror(ENOENT))
+            fprintf(stderr, "error: cannot open %s\n", path);
+        else
+            fprintf(stderr, "error: cannot open %s: %s\n", path, why.c_str());
         free(path);
         return nullptr;
     }
-    free(path);
+    struct stat st;
+    fstat(fd, &st);
     uint64_t size = (uint64_t)st.st_size;
     uint8_t* buffer = static_cast<uint8_t*>(malloc(size ? size : 1));
     if (!buffer) {
+        fprintf(stderr, "error: out of memory loading %s (%llu bytes)\n", path, (unsigned long long)size);
+        free(path);
         close(fd);
         return nullptr;
     }
     uint64_t got = 0;
+    int read_error = 0;
     while (got < size) {
         ssize_t n = read(fd, buffer + got, size - got);
         if (n < 0 && errno == EINTR) continue;
+        if (n < 0) read_error = errno;
         if (n <= 0) break;
         got += (uint64_t)n;
     }
     close(fd);
     if (got != size) {
+        if (read_error)
+            fprintf(stderr, "error: cannot read %s: %s\n", path, strerror(read_error));
+        else
+            fprintf(stderr, "error: cannot read %s: it ended after %llu of %llu bytes\n", path,
+                    (unsigned long long)got, (unsigned long long)size);
+        free(path);
         free(buffer);
         return nullptr;
     }
+    free(path);
     *size_out = size;
     return buffer;
 }
@@ -67,8 +84,17 @@ void byteswap_words(uint8_t* buffer, uint64_t length) {
     }
 }
 
+namespace {
+uint8_t* allocate_region(const char* what, uint64_t size) {
+    uint8_t* region = static_cast<uint8_t*>(calloc(size ? size : 1, 1));
+    if (!region)
+        fprintf(stderr, "error: out of memory for the %s (%llu bytes)\n", what, (unsigned long long)size);
+    return region;
+}
+}  // namespace
+
 uint8_t* load_rom_layout(const char* dir, const game_descriptor_t& d) {
-    uint8_t* region = static_cast<uint8_t*>(calloc(d.program_size ? d.program_size : 1, 1));
+    uint8_t* region = allocate_region("program ROM", d.program_size);
     if (!region) return nullptr;
     for (const rom_layout_entry& row : d.layout) {
         if (!row.name) break;
@@ -93,7 +119,7 @@ uint8_t* load_rom_layout(const char* dir, const game_descriptor_t& d) {
 }
 
 uint8_t* load_sprite_rom_pairs(const char* dir, const game_descriptor_t& d) {
-    uint8_t* region = static_cast<uint8_t*>(calloc(d.sprite_size ? d.sprite_size : 1, 1));
+    uint8_t* region = allocate_region("sprite ROMs", d.sprite_size);
     if (!region) return nullptr;
     uint64_t offset = 0;
     for (int pair = 0; pair < 8; pair++) {
@@ -103,7 +129,15 @@ uint8_t* load_sprite_rom_pairs(const char* dir, const game_descriptor_t& d) {
         uint64_t size1 = 0, size2 = 0;
         uint8_t* first = load_rom_file(dir, first_name, &size1);
         uint8_t* second = second_name ? load_rom_file(dir, second_name, &size2) : nullptr;
-        if (!first || !second || size1 != size2 || offset + 2 * size1 > d.sprite_size) {
+        bool fits = first && second && size1 == size2 && offset + 2 * size1 <= d.sprite_size;
+        if (first && second && size1 != size2)
+            fprintf(stderr, "error: %s is %llu bytes but %s is %llu: the two files of a sprite pair must be the same size\n",
+                    first_name, (unsigned long long)size1, second_name, (unsigned long long)size2);
+        else if (first && second && !fits)
+            fprintf(stderr, "error: %s and %s (2 x %llu bytes) do not fit the %llu-byte sprite region after %llu bytes\n",
+                    first_name, second_name, (unsigned long long)size1, (unsigned long long)d.sprite_size,
+                    (unsigned long long)offset);
+        if (!fits) {
             free(first);
             free(second);
             free(region);
@@ -120,6 +154,21 @@ uint8_t* load_sprite_rom_pairs(const char* dir, const game_descriptor_t& d) {
     return region;
 }
 
+namespace {
+// A file that read may still be too short for what reads it later: it then
+// counts as missing, and its line says what was expected.
+bool too_short(const uint8_t* image, uint64_t size, const char* name, uint64_t least) {
+    if (!image) return true;
+    if (size >= least) return false;
+    if (least == 1)
+        fprintf(stderr, "error: %s is empty\n", name);
+    else
+        fprintf(stderr, "error: %s is %llu bytes; at least %llu expected\n", name, (unsigned long long)size,
+                (unsigned long long)least);
+    return true;
+}
+}  // namespace
+
 int load_rom_set(const char* rom_dir, const char* bios_dir, const char* bios_name,
                  const game_descriptor_t& d, rom_set* set) {
     *set = rom_set{};
@@ -135,11 +184,11 @@ int load_rom_set(const char* rom_dir, const char* bios_dir, const char* bios_nam
     set->sound = d.sound_rom ? load_rom_file(rom_dir, d.sound_rom, &set->sound_size) : nullptr;
 
     bool failed = !set->program || !set->system_rom || !set->sprites;
-    failed |= !set->system_fix || set->system_fix_size < kSystemFixSize;
-    failed |= !set->system_sound || set->system_sound_size == 0;
-    failed |= !set->shrink || set->shrink_size < kShrinkSize;
-    failed |= !set->fix || set->fix_size == 0;
-    failed |= !set->sound || set->sound_size == 0;
+    failed |= too_short(set->system_fix, set->system_fix_size, "sytl.sytl", kSystemFixSize);
+    failed |= too_short(set->system_sound, set->system_sound_size, "sya1.sya1", 1);
+    failed |= too_short(set->shrink, set->shrink_size, "sy-zt.zt", kShrinkSize);
+    failed |= too_short(set->fix, set->fix_size, d.fix_rom, 1);
+    failed |= too_short(set->sound, set->sound_size, d.sound_rom, 1);
     if (failed) {
         fprintf(stderr, "error: missing ROM files; see docs/running.md for the expected set\n");
         return 1;

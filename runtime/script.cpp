@@ -2,8 +2,13 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cerrno>
 #include <cstring>
+#include <string>
+#include <vector>
+#include <unistd.h>
 #include "runtime/core.h"
+#include "runtime/files.h"
 
 script_event* script_events;
 size_t script_event_count;
@@ -53,28 +58,44 @@ int append_event(const script_event& e) {
 }  // namespace
 
 int load_input_script(const char* path) {
-    FILE* f = fopen(path, "r");
+    // Only a regular file is a script: a folder or a device (which would never
+    // end) is refused, and a FIFO is not waited for.
+    std::string why;
+    int fd = open_regular_input(path, &why);
+    FILE* f = fd >= 0 ? fdopen(fd, "r") : nullptr;
     if (!f) {
-        fprintf(stderr, "error: cannot open %s\n", path);
+        if (fd >= 0) close(fd);
+        if (fd >= 0 || why == strerror(ENOENT))
+            fprintf(stderr, "error: cannot open %s\n", path);
+        else
+            fprintf(stderr, "error: cannot open %s: %s\n", path, why.c_str());
         return -1;
     }
-    char line[256];
-    int line_no = 0;
-    while (fgets(line, sizeof line, f)) {
+    // Lines of any length, each read whole: a comment stays a comment, and
+    // line numbers count lines.
+    char* line = nullptr;
+    size_t capacity = 0;
+    long line_no = 0;
+    int result = 0;
+    while (getline(&line, &capacity, f) >= 0) {
         line_no++;
         char* hash = strchr(line, '#');
         if (hash) *hash = 0;
         long first = 0, last = 0;
-        char word[200];
-        if (sscanf(line, "%ld-%ld %199s", &first, &last, word) != 3) {
-            if (sscanf(line, "%ld %199s", &first, word) != 2) continue;
+        // The buttons word is as long as the line allows.
+        std::vector<char> word(strlen(line) + 1);
+        std::string width = std::to_string(word.size() - 1 ? word.size() - 1 : 1);
+        if (sscanf(line, ("%ld-%ld %" + width + "s").c_str(), &first, &last, word.data()) != 3) {
+            if (sscanf(line, ("%ld %" + width + "s").c_str(), &first, word.data()) != 2) continue;
             last = first > INT64_MAX - 5 ? INT64_MAX : first + 5;
         }
         script_event e{};
         e.first = first;
         e.last = last;
         char* save = nullptr;
-        for (char* piece = strtok_r(word, "+", &save); piece; piece = strtok_r(nullptr, "+", &save)) {
+        bool known = true;
+        for (char* piece = strtok_r(word.data(), "+", &save); piece && known;
+             piece = strtok_r(nullptr, "+", &save)) {
             const button* found = nullptr;
             for (const button& b : button_table) {
                 if (strcmp(b.name, piece) == 0) {
@@ -83,19 +104,24 @@ int load_input_script(const char* path) {
                 }
             }
             if (!found) {
-                fprintf(stderr, "%s:%d: unknown button '%s'\n", path, line_no, piece);
-                fclose(f);
-                return -1;
+                fprintf(stderr, "%s:%ld: unknown button '%s'\n", path, line_no, piece);
+                known = false;
+                break;
             }
             apply_button(&e, *found);
         }
-        if (append_event(e) != 0) {
-            fclose(f);
-            return -1;
+        if (!known || append_event(e) != 0) {
+            result = -1;
+            break;
         }
     }
+    if (result == 0 && ferror(f)) {
+        fprintf(stderr, "error: cannot read %s: %s\n", path, strerror(errno));
+        result = -1;
+    }
+    free(line);
     fclose(f);
-    return 0;
+    return result;
 }
 
 void apply_script_events(int64_t frame, input_state_t* input) {

@@ -236,13 +236,16 @@ TEST_F(InputScript, RangesSingleFramesAndCombinations) {
 
 TEST_F(InputScript, UnknownButtonNamesFileAndLine) {
     struct row {
-        const char* text;
-        const char* message;
+        std::string text;
+        std::string message;
     };
     const row rows[] = {
         {"10 coin\n300 Start\n", "s.txt:2: unknown button 'Start'\n"},
         {"\n100-110\n", "s.txt:2: unknown button '-110'\n"},   // a range without buttons
         {"1 a+b+x\n", "s.txt:1: unknown button 'x'\n"},
+        // Long lines are one line each: the numbers count lines, not pieces.
+        {"# pad\n# " + std::string(600, '-') + "\n10 coin+" + std::string(300, 'k') + "\n",
+         "s.txt:3: unknown button '" + std::string(300, 'k') + "'\n"},
     };
     for (const row& r : rows) {
         write("s.txt", r.text);
@@ -256,6 +259,29 @@ TEST_F(InputScript, UnknownButtonNamesFileAndLine) {
     EXPECT_EQ(load_input_script(path("none.txt").c_str()), -1);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "error: cannot open " + path("none.txt") + "\n");
     clear_script_events();
+}
+
+TEST_F(InputScript, LongCommentStaysAComment) {
+    // A "coin" far into a comment presses nothing, and the line after it counts.
+    write("s.txt", "# " + std::string(400, '.') + " 5 coin\n" + std::string(1000, ' ') + "9 start\n");
+    clear_script_events();
+    ASSERT_EQ(load_input_script(path("s.txt").c_str()), 0);
+    ASSERT_EQ(script_event_count, 1u);
+    EXPECT_EQ(frame_input(5).coin, 0);
+    EXPECT_EQ(frame_input(9).start, 1);
+    clear_script_events();
+}
+
+TEST_F(InputScript, OnlyRegularFilesAreScripts) {
+    // A folder, an endless device and a FIFO without a writer are refused at once.
+    ASSERT_EQ(mkfifo(path("fifo").c_str(), 0644), 0);
+    for (std::string p : {dir, std::string("/dev/zero"), path("fifo")}) {
+        if (p == "/dev/zero" && access("/dev/zero", R_OK) != 0) continue;
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(load_input_script(p.c_str()), -1) << p;
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "error: cannot open " + p + ": not a regular file\n");
+        EXPECT_EQ(script_event_count, 0u);
+    }
 }
 
 // ---- ROM set ----
@@ -360,13 +386,17 @@ TEST_F(RomSetFiles, EachFailureAndItsLines) {
     const row rows[] = {
         {"c3", "", true, "error: cannot open DIR/c3\n" + missing},
         {"p2", std::string(10, 0), false, "error: p2 is smaller than the layout expects\n" + missing},
-        {"c2", std::string(3, 0), false, missing},                 // pair of unequal sizes
-        {"c4", std::string(3, 0), false, missing},
-        {"sytl.sytl", std::string(0x1FFFF, 0), false, missing},    // short system fix ROM
-        {"sy-zt.zt", std::string(0xFFFF, 0), false, missing},      // short shrink table
-        {"sya1.sya1", "", false, missing},                         // empty system sound ROM
-        {"s1", "", false, missing},
-        {"m1", "", false, missing},
+        // Each refusal names the file and what was expected, then the summary.
+        {"c2", std::string(3, 0), false,
+         "error: c1 is 4 bytes but c2 is 3: the two files of a sprite pair must be the same size\n" + missing},
+        {"c4", std::string(3, 0), false,
+         "error: c3 is 2 bytes but c4 is 3: the two files of a sprite pair must be the same size\n" + missing},
+        {"sytl.sytl", std::string(0x1FFFF, 0), false,
+         "error: sytl.sytl is 131071 bytes; at least 131072 expected\n" + missing},
+        {"sy-zt.zt", std::string(0xFFFF, 0), false, "error: sy-zt.zt is 65535 bytes; at least 65536 expected\n" + missing},
+        {"sya1.sya1", "", false, "error: sya1.sya1 is empty\n" + missing},
+        {"s1", "", false, "error: s1 is empty\n" + missing},
+        {"m1", "", false, "error: m1 is empty\n" + missing},
         {"sy-r2.sy1", std::string(0x1FFFF, 0), false, "error: sy-r2.sy1 is not a 128 KB system ROM\n"},
         {"v1", "", true, "error: cannot open DIR/v1\n"},
         {"v2", "", true, "error: cannot open DIR/v2\n"},
@@ -410,7 +440,15 @@ TEST_F(RomSetFiles, DirectoriesAndOverlongPathsAreNotFiles) {
     int status;
     std::string err = load(&set, small_descriptor(), &status);
     EXPECT_EQ(status, 1);
-    EXPECT_EQ(err, "error: cannot open " + path("m1") + "\n" +
+    EXPECT_EQ(err, "error: cannot open " + path("m1") + ": not a regular file\n" +
+                       "error: missing ROM files; see docs/running.md for the expected set\n");
+
+    // A FIFO is refused at once, without waiting for a writer.
+    ASSERT_EQ(rmdir(path("m1").c_str()), 0);
+    ASSERT_EQ(mkfifo(path("m1").c_str(), 0644), 0);
+    err = load(&set, small_descriptor(), &status);
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(err, "error: cannot open " + path("m1") + ": not a regular file\n" +
                        "error: missing ROM files; see docs/running.md for the expected set\n");
 
     // A path over 1023 characters is refused, not cut to the name of another file.
@@ -428,7 +466,8 @@ TEST_F(RomSetFiles, DirectoriesAndOverlongPathsAreNotFiles) {
     uint64_t size = 99;
     testing::internal::CaptureStderr();
     EXPECT_EQ(load_rom_file(deep.c_str(), name.c_str(), &size), nullptr);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "error: cannot open " + deep + "/" + name + "\n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "error: cannot open " + deep + "/" + name + ": File name too long\n");
 }
 
 TEST_F(RomSetFiles, SpritePairsBeyondTheRegionFail) {
@@ -438,7 +477,8 @@ TEST_F(RomSetFiles, SpritePairsBeyondTheRegionFail) {
     int status;
     std::string err = load(&set, small_descriptor(), &status);
     EXPECT_EQ(status, 1);
-    EXPECT_EQ(err, "error: missing ROM files; see docs/running.md for the expected set\n");
+    EXPECT_EQ(err, "error: c3 and c4 (2 x 2 bytes) do not fit the 64-byte sprite region after 64 bytes\n"
+                   "error: missing ROM files; see docs/running.md for the expected set\n");
 }
 
 TEST_F(RomSetFiles, LayoutBoundsDoNotWrapAround) {

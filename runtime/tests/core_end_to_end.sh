@@ -56,15 +56,23 @@ bad-sets)
   fresh_set; rm "$tmp/set/583-p2.sp2"; head -c 1048576 /dev/zero >"$tmp/set/583-p2.sp2"
   printf 'error: 583-p2.sp2 is smaller than the layout expects\n%s\n' "$missing_line" >"$tmp/want"
   expect 1 "$tmp/want" -- --rom-path "$tmp/set" --headless --frames 1
-  # Short or empty system files, an empty fix ROM, a directory in place of a file.
-  printf '%s\n' "$missing_line" >"$tmp/want"
-  for short in "sytl.sytl 131071" "sy-zt.zt 65535" "sya1.sya1 0" "583-s1.s1 0" "583-m1.m1 0" "583-c2.c2 4194303"; do
-    set -- $short
-    fresh_set; rm "$tmp/set/$1"; head -c "$2" /dev/zero >"$tmp/set/$1"
+  # Short or empty system files, an empty fix ROM, a sprite pair of unequal
+  # sizes: a line naming the file and what was expected, then the summary.
+  while IFS='|' read -r name size line; do
+    fresh_set; rm "$tmp/set/$name"; head -c "$size" /dev/zero >"$tmp/set/$name"
+    printf '%s\n%s\n' "$line" "$missing_line" >"$tmp/want"
     expect 1 "$tmp/want" -- --rom-path "$tmp/set" --headless --frames 1
-  done
+  done <<'EOF'
+sytl.sytl|131071|error: sytl.sytl is 131071 bytes; at least 131072 expected
+sy-zt.zt|65535|error: sy-zt.zt is 65535 bytes; at least 65536 expected
+sya1.sya1|0|error: sya1.sya1 is empty
+583-s1.s1|0|error: 583-s1.s1 is empty
+583-m1.m1|0|error: 583-m1.m1 is empty
+583-c2.c2|4194303|error: 583-c1.c1 is 4194304 bytes but 583-c2.c2 is 4194303: the two files of a sprite pair must be the same size
+EOF
+  # A folder in place of a file.
   fresh_set; rm "$tmp/set/583-m1.m1"; mkdir "$tmp/set/583-m1.m1"
-  printf 'error: cannot open %s\n%s\n' "$tmp/set/583-m1.m1" "$missing_line" >"$tmp/want"
+  printf 'error: cannot open %s: not a regular file\n%s\n' "$tmp/set/583-m1.m1" "$missing_line" >"$tmp/want"
   expect 1 "$tmp/want" -- --rom-path "$tmp/set" --headless --frames 1
   # A system ROM under 128 KB.
   fresh_set; rm "$tmp/set/sy-r2.sy1"; head -c 65536 /dev/zero >"$tmp/set/sy-r2.sy1"
