@@ -69,7 +69,10 @@ static ssize_t write_to_recorder(const uint8_t* p, size_t n) {
     pthread_sigmask(SIG_BLOCK, &pipe_set, &old_set);
     ssize_t written = write(fe.recorder_pipe, p, n);
     int saved = errno;
-    if (written < 0 && errno == EPIPE) {
+    // The reader may also go while a write is part done: the write then
+    // returns what it wrote, and the signal is pending all the same.
+    sigset_t pending;
+    if (sigpending(&pending) == 0 && sigismember(&pending, SIGPIPE)) {
         const timespec no_wait = {0, 0};
         sigtimedwait(&pipe_set, nullptr, &no_wait);
     }
