@@ -48,7 +48,7 @@ void frontend_audio_out(const sample_frame* frames, uint64_t n) {
                 buf[4 * i + 2] = static_cast<uint8_t>(r);
                 buf[4 * i + 3] = static_cast<uint8_t>(r >> 8);
             }
-            fwrite(buf, 4, chunk, fe.wav_file);
+            wav_write(buf, 4 * chunk);
             done += chunk;
         }
         fe.wav_data_bytes += 4 * n;

@@ -1,5 +1,6 @@
 // Host frontend: window, input, audio output, recorder, WAV and PNG writers.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include "runtime/machine.h"
 #include "sound/sound.h"
@@ -73,7 +74,11 @@ void frontend_queue_audio(const sample_frame* frames, uint64_t n);
 int frontend_queue_plan(uint32_t queued, uint32_t* pad_bytes);
 
 // --- WAV file (wav.cpp) ---
-// Completes the header with the final sizes and closes the file (at shutdown).
+// Appends bytes to the WAV file; a failed write is reported once, and the file
+// is then given up at shutdown.
+void wav_write(const uint8_t* bytes, size_t n);
+// Completes the header with the final sizes and puts the file in place (at
+// shutdown); a file that could not be written whole leaves the target as it was.
 void wav_close();
 // The 44-byte header for data_bytes bytes of PCM (sizes saturate at 4 GiB - 1).
 void wav_header(uint8_t out[44], uint64_t data_bytes);

@@ -2,8 +2,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <sys/stat.h>
+#include <cerrno>
 #include "frontend/frontend.h"
+#include "runtime/files.h"
 
 static uint32_t crc_table[256];  // entry 1 is nonzero once built
 
@@ -69,6 +70,9 @@ int png_write(const char* path, const uint32_t* pixels, int width, int height) {
     if (!raw || !z) {
         free(raw);
         free(z);
+        output_file file;
+        file.path = path;
+        output_fail(&file, "out of memory");
         return -1;
     }
 
@@ -114,22 +118,19 @@ int png_write(const char* path, const uint32_t* pixels, int width, int height) {
     ihdr[11] = 0;  // adaptive filtering
     ihdr[12] = 0;  // no interlace
 
+    // Written beside the target and moved over it when complete: a file that
+    // cannot be written whole (a full disk) leaves the older one as it was.
     int rc = -1;
-    FILE* f = fopen(path, "wbe");
-    if (f) {
-        struct stat st;
-        const bool regular = fstat(fileno(f), &st) == 0 && S_ISREG(st.st_mode);
+    output_file file;
+    if (output_open(path, &file) == 0) {
+        FILE* f = file.stream;
         static const uint8_t signature[8] = {0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A};
         int bad = fwrite(signature, 1, 8, f) != 8;
         bad = bad || write_chunk(f, "IHDR", ihdr, sizeof ihdr);
         bad = bad || write_chunk(f, "IDAT", z, static_cast<uint32_t>(zp - z));
         bad = bad || write_chunk(f, "IEND", nullptr, 0);
-        bad = (fclose(f) != 0) || bad;
-        // A file that could not be written whole (a full disk) is removed, not left broken.
-        if (!bad)
-            rc = 0;
-        else if (regular)
-            remove(path);
+        if (bad) output_fail(&file, strerror(errno));
+        rc = output_commit(&file);
     }
     free(raw);
     free(z);

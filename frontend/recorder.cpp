@@ -2,6 +2,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <string>
 #include <fcntl.h>
 #include <pthread.h>
 #include <spawn.h>
@@ -18,9 +19,13 @@ int recorder_start(const char* path) {
     char size[32], scale[64];
     snprintf(size, sizeof size, "%dx%d", kPictureWidth, kPictureHeight);
     snprintf(scale, sizeof scale, "scale=%d:%d:flags=neighbor", 2 * kPictureWidth, 2 * kPictureHeight);
+    // ffmpeg would take a name that begins with "-" for an option and one with a
+    // colon ("take:1.mp4") for a protocol: its file protocol names the file
+    // whatever it holds.
+    std::string output = std::string("file:") + path;
     const char* argv[] = {"ffmpeg", "-loglevel", "error", "-y", "-f", "rawvideo", "-pix_fmt", "bgra",
                           "-s", size, "-r", "59.185606", "-i", "-", "-vf", scale, "-c:v", "libx264",
-                          "-pix_fmt", "yuv420p", "-crf", "18", path, nullptr};
+                          "-pix_fmt", "yuv420p", "-crf", "18", output.c_str(), nullptr};
 
     // A reader that goes away must not kill the run: writes then fail with EPIPE.
     signal(SIGPIPE, SIG_IGN);

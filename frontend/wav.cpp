@@ -1,8 +1,10 @@
 // The WAV file of --wav: a 44-byte header, completed at shutdown, then 16-bit PCM.
 #include <cstdio>
+#include <cerrno>
 #include <cstring>
 #include "frontend/frontend.h"
 #include "frontend/frontend_state.h"
+#include "runtime/files.h"
 
 static void put32(uint8_t* p, uint32_t v) {
     p[0] = static_cast<uint8_t>(v);
@@ -37,27 +39,34 @@ void wav_header(uint8_t out[44], uint64_t data_bytes) {
     put32(out + 40, data);
 }
 
+// The file is written beside its target and moved over it at shutdown, once
+// complete: a run that cannot write it (a full disk) leaves any older file
+// with that name as it was.
+static output_file wav_out;
+
 int wav_open(const char* path) {
-    FILE* f = fopen(path, "wbe");
-    if (!f) {
-        fprintf(stderr, "error: cannot write %s\n", path);
-        return -1;
-    }
+    if (output_open(path, &wav_out) != 0) return -1;
+    fe.wav_file = wav_out.stream;
+    fe.wav_data_bytes = 0;
     uint8_t header[44];
     wav_header(header, 0);
-    fwrite(header, 1, sizeof header, f);
-    fe.wav_file = f;
-    fe.wav_data_bytes = 0;
+    wav_write(header, sizeof header);
     return 0;
+}
+
+void wav_write(const uint8_t* bytes, size_t n) {
+    if (!fe.wav_file || !wav_out.error.empty()) return;
+    if (fwrite(bytes, 1, n, fe.wav_file) != n) output_fail(&wav_out, strerror(errno));
 }
 
 void wav_close() {
     if (!fe.wav_file) return;
-    uint8_t header[44];
-    wav_header(header, fe.wav_data_bytes);
-    // A stream that cannot seek back (a pipe) keeps its provisional header
-    // rather than getting a second one in the middle of the sound.
-    if (fseek(fe.wav_file, 0, SEEK_SET) == 0) fwrite(header, 1, sizeof header, fe.wav_file);
-    fclose(fe.wav_file);
+    if (wav_out.error.empty()) {
+        uint8_t header[44];
+        wav_header(header, fe.wav_data_bytes);
+        if (fseek(fe.wav_file, 0, SEEK_SET) != 0) output_fail(&wav_out, strerror(errno));
+        wav_write(header, sizeof header);
+    }
+    output_commit(&wav_out);
     fe.wav_file = nullptr;
 }

@@ -4,8 +4,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 #include "frontend/frontend.h"
 #include "runtime/core.h"
+#include "runtime/files.h"
 #include "runtime/io.h"
 #include "runtime/memory.h"
 #include "runtime/runtime.h"
@@ -112,6 +114,43 @@ int parse_command_line(int argc, char** argv, run_options* o) {
     return kParseOk;
 }
 
+namespace {
+// The output files, checked before anything runs: two outputs that name one
+// file would destroy each other (a bad command line), and a path that cannot
+// take the file (a special file, a missing folder, no permission) would lose
+// the run's output at its end (a start-up failure).
+int check_outputs(const run_options& o, const char* program) {
+    struct output {
+        const char* option;
+        const char* path;
+    };
+    std::vector<output> outputs;
+    if (o.wav_path) outputs.push_back({"--wav", o.wav_path});
+    if (o.miss_path) outputs.push_back({"--dump-misses", o.miss_path});
+    if (o.record_path) outputs.push_back({"--record", o.record_path});
+    for (int i = 0; i < o.screenshot_count; i++) outputs.push_back({"--screenshot", o.screenshots[i].path});
+    std::vector<std::string> identities;
+    for (const output& out : outputs) identities.push_back(output_identity(out.path));
+    for (size_t i = 0; i < outputs.size(); i++) {
+        for (size_t k = 0; k < i; k++) {
+            if (identities[i] != identities[k]) continue;
+            fprintf(stderr, "error: %s '%s' and %s '%s' name the same file\n", outputs[k].option,
+                    outputs[k].path, outputs[i].option, outputs[i].path);
+            print_usage(stderr, program);
+            return 2;
+        }
+    }
+    for (const output& out : outputs) {
+        std::string why;
+        if (!output_path_usable(out.path, &why)) {
+            fprintf(stderr, "error: cannot write %s: %s\n", out.path, why.c_str());
+            return 1;
+        }
+    }
+    return 0;
+}
+}  // namespace
+
 int runtime_main(int argc, char** argv, const game_descriptor_t& descriptor,
                  const entry_point* entries, size_t count) {
     frontend_early_init();
@@ -128,6 +167,7 @@ int runtime_main(int argc, char** argv, const game_descriptor_t& descriptor,
         return 2;
     }
     if (!opts.bios_path) opts.bios_path = opts.rom_path;
+    if (int status = check_outputs(opts, program)) return status;
 
     if (opts.input_path && load_input_script(opts.input_path) != 0) return 1;
 

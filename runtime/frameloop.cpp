@@ -5,6 +5,7 @@
 #include "frontend/frontend.h"
 #include "runtime/core.h"
 #include "runtime/cpu.h"
+#include "runtime/files.h"
 #include "runtime/io.h"
 #include "runtime/runtime.h"
 #include "runtime/verify.h"
@@ -52,10 +53,10 @@ void run_one_frame(int64_t j, const run_options& opts) {
     for (int i = 0; i < opts.screenshot_count; i++) {
         const screenshot_request& r = opts.screenshots[i];
         if (r.frame != j) continue;
+        // A screenshot that cannot be written reports itself ("error: cannot
+        // write PATH: reason"); the run goes on and ends with status 1.
         if (png_write(r.path, framebuffer, kScreenWidth, kScreenHeight) == 0)
             fprintf(stderr, "[stravik] frame %ld -> %s\n", (long)j, r.path);
-        else
-            fprintf(stderr, "error: cannot write %s\n", r.path);
     }
 }
 }  // namespace
@@ -88,6 +89,6 @@ int run_frame_loop(const run_options& opts) {
     // A recording that failed lets the run go on, but a batch job must see it;
     // so must a verified run that found native code disagreeing with the
     // interpreter.
-    if (recorder_failed()) return 1;
+    if (recorder_failed() || output_failures()) return 1;
     return verify_mode && verify_mismatches ? 1 : 0;
 }

@@ -8,8 +8,10 @@
 #include <cstring>
 #include <string>
 #include <unistd.h>
+#include <cerrno>
 
 #include "m68k/interp.h"
+#include "runtime/files.h"
 #include "runtime/memory.h"
 #include "runtime/runtime.h"
 
@@ -447,54 +449,56 @@ static int push_value(uint32_t** buf, size_t* count, size_t* room, uint32_t v) {
 }
 
 int dump_misses(const char* path) {
+    // The new list goes into a file beside the target and replaces it only when
+    // complete; writers of the same file take turns, each merging what the one
+    // before it wrote.
+    output_file out;
+    if (output_open(path, &out) != 0) return -1;
+    output_lock(&out);
+
     size_t room = miss_list_count + 4096;
     size_t count = 0;
     uint32_t* values = static_cast<uint32_t*>(std::malloc(room * sizeof(uint32_t)));
-    if (!values) return -1;
-
-    if (FILE* in = std::fopen(path, "r")) {
+    bool ok = values != nullptr;
+    std::string why;
+    int fd = ok ? open_regular_input(out.target.c_str(), &why) : -1;
+    if (fd >= 0) {
+        FILE* in = fdopen(fd, "r");
+        if (!in) close(fd);
         char line[64];
-        while (std::fgets(line, sizeof line, in)) {
+        while (ok && in && std::fgets(line, sizeof line, in)) {
             char* end = nullptr;
             unsigned long v = std::strtoul(line, &end, 16);
             if (end == line) continue;   // no digits
-            if (push_value(&values, &count, &room, static_cast<uint32_t>(v)) != 0) {
-                std::fclose(in);
-                std::free(values);
-                return -1;
-            }
+            ok = push_value(&values, &count, &room, static_cast<uint32_t>(v)) == 0;
         }
-        std::fclose(in);
+        if (!in || std::ferror(in)) {
+            output_fail(&out, std::string("cannot read the list it holds: ") + std::strerror(errno));
+            ok = false;
+        }
+        if (in) std::fclose(in);
+    } else if (ok && why != std::strerror(ENOENT)) {
+        // A list that cannot be read would be lost by replacing it.
+        output_fail(&out, "cannot read the list it holds: " + why);
+        ok = false;
     }
-    for (size_t i = 0; i < miss_list_count; i++) {
-        if (push_value(&values, &count, &room, miss_list[i]) != 0) {
-            std::free(values);
-            return -1;
-        }
+    for (size_t i = 0; ok && i < miss_list_count; i++) ok = push_value(&values, &count, &room, miss_list[i]) == 0;
+    if (!ok) {
+        if (out.error.empty()) output_fail(&out, "out of memory");
+        std::free(values);
+        output_discard(&out);
+        return -1;
     }
     std::qsort(values, count, sizeof(uint32_t), compare_u32);
 
-    // Write beside the target and rename into place, so that a failed write
-    // (full disk, I/O error) never leaves a truncated list behind.
-    std::string temp = std::string(path) + ".tmp" + std::to_string(static_cast<long>(getpid()));
-    FILE* out = std::fopen(temp.c_str(), "w");
-    if (!out) {
-        std::free(values);
-        return -1;
-    }
     size_t lines = 0;
     for (size_t i = 0; i < count; i++) {
         if (i > 0 && values[i] == values[i - 1]) continue;
-        std::fprintf(out, "%06X\n", values[i]);
+        std::fprintf(out.stream, "%06X\n", values[i]);
         lines++;
     }
     std::free(values);
-    int failed = std::ferror(out);
-    if (std::fclose(out) != 0) failed = 1;
-    if (failed || std::rename(temp.c_str(), path) != 0) {
-        std::remove(temp.c_str());
-        return -1;
-    }
+    if (output_commit(&out) != 0) return -1;
     std::fprintf(stderr, "[exec] %zu new entry points; %s now lists %zu\n", miss_list_count, path, lines);
     return 0;
 }

@@ -235,9 +235,10 @@ TEST(FrontendWav, HeaderBeforeAndAfterClose) {
     frontend_audio_out(b.data(), b.size());
     frontend_audio_out(nullptr, 0);
     fflush(fe.wav_file);
+    EXPECT_FALSE(file_exists(path)) << "the file is put in place only when complete";
     {
         SCOPED_TRACE("before close");
-        std::vector<unsigned char> d = read_file(path);
+        std::vector<unsigned char> d = read_file("/proc/self/fd/" + std::to_string(fileno(fe.wav_file)));
         check_header(d, 0);
         EXPECT_EQ(44 + 4 * (938 + 1500), d.size());
     }
@@ -279,7 +280,7 @@ TEST(FrontendWav, UnwritablePathFails) {
     std::string path = dir + "/missing/out.wav";
     testing::internal::CaptureStderr();
     EXPECT_EQ(-1, wav_open(path.c_str()));
-    EXPECT_EQ("error: cannot write " + path + "\n", testing::internal::GetCapturedStderr());
+    EXPECT_EQ("error: cannot write " + path + ": No such file or directory\n", testing::internal::GetCapturedStderr());
     EXPECT_EQ(nullptr, fe.wav_file);
 }
 

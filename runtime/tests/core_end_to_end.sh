@@ -113,7 +113,7 @@ command-line)
   "$dunvel" --rom-path "$roms" --headless --frames 1 --wav "$tmp/no/such/dir/a.wav" >"$tmp/out" 2>"$tmp/err"
   status=$?
   [[ $status == 1 ]] || fail "unwritable WAV: status $status"
-  grep -qx "error: cannot write $tmp/no/such/dir/a.wav" "$tmp/err" || { cat "$tmp/err"; fail "unwritable WAV: message"; }
+  grep -qx "error: cannot write $tmp/no/such/dir/a.wav: No such file or directory" "$tmp/err" || { cat "$tmp/err"; fail "unwritable WAV: message"; }
   grep -q "^\[stravik\]" "$tmp/err" && fail "unwritable WAV: ran anyway"
   ;;
 signals)

@@ -1,5 +1,8 @@
 // Miss tracking, the hot-spot profile, the exit statistics and the miss file.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <algorithm>
 
 #include <cstdlib>
 #include <cstring>
@@ -8,6 +11,7 @@
 #include <sys/stat.h>
 #include <vector>
 
+#include "runtime/files.h"
 #include "runtime/memory.h"
 #include "runtime/runtime.h"
 #include "runtime/verify.h"
@@ -217,25 +221,86 @@ TEST_F(MissFile, LongExistingFileGrowsTheMergeBuffer) {
     EXPECT_EQ(out, "[exec] 1 new entry points; " + path + " now lists 10001\n");
 }
 
-TEST_F(MissFile, UnwritableTargetFailsSilentlyAndKeepsWhatWasThere) {
+TEST_F(MissFile, UnwritableTargetIsReportedAndKeepsWhatWasThere) {
     record_miss(0x000100);
-    // A directory that does not exist.
-    std::string missing = dir + "/nowhere/misses.txt";
-    int result = 0;
-    std::string out = capture_stderr([&] { result = dump_misses(missing.c_str()); });
-    EXPECT_EQ(result, -1);
-    EXPECT_EQ(out, "");
-
-    // A target that cannot be replaced (a non-empty directory): the write of
-    // the new list succeeds but the rename fails; nothing is left behind.
+    int failures = output_failures();
+    struct row {
+        std::string path;
+        std::string reason;
+    };
     std::string blocked = dir + "/blocked";
     ASSERT_EQ(mkdir(blocked.c_str(), 0755), 0);
     write_file(blocked + "/keep", "x");
-    out = capture_stderr([&] { result = dump_misses(blocked.c_str()); });
-    EXPECT_EQ(result, -1);
-    EXPECT_EQ(out, "");
+    std::string fifo = dir + "/fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+    const row rows[] = {
+        {dir + "/nowhere/misses.txt", "No such file or directory"},
+        {blocked, "Is a directory"},
+        {fifo, "not a regular file"},   // neither read (it would never end) nor replaced
+    };
+    for (const row& r : rows) {
+        int result = 0;
+        std::string out = capture_stderr([&] { result = dump_misses(r.path.c_str()); });
+        EXPECT_EQ(result, -1) << r.path;
+        EXPECT_EQ(out, "error: cannot write " + r.path + ": " + r.reason + "\n");
+    }
+    EXPECT_EQ(output_failures(), failures + 3) << "each failure makes the run fail";
     EXPECT_EQ(read_file(blocked + "/keep"), "x");
-    EXPECT_EQ(entries(), std::vector<std::string>{"blocked"});
+    struct stat st;
+    ASSERT_EQ(stat(fifo.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    auto names = entries();
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"blocked", "fifo"})) << "nothing is left behind";
+}
+
+TEST_F(MissFile, LinksAreFollowedAndPermissionsKept) {
+    ASSERT_EQ(mkdir((dir + "/real").c_str(), 0755), 0);
+    std::string target = dir + "/real/misses.txt";
+    write_file(target, "000200\n");
+    ASSERT_EQ(chmod(target.c_str(), 0640), 0);
+    std::string link = dir + "/link.txt";
+    ASSERT_EQ(symlink("real/misses.txt", link.c_str()), 0);
+    record_miss(0x000100);
+    std::string out = capture_stderr([&] { EXPECT_EQ(dump_misses(link.c_str()), 0); });
+    EXPECT_EQ(out, "[exec] 1 new entry points; " + link + " now lists 2\n");
+    struct stat st;
+    ASSERT_EQ(lstat(link.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode)) << "the link stays a link";
+    EXPECT_EQ(read_file(target), "000100\n000200\n");
+    ASSERT_EQ(stat(target.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+
+    // A link to a file that does not exist yet creates that file.
+    std::string dangling = dir + "/dangling.txt";
+    ASSERT_EQ(symlink("real/new.txt", dangling.c_str()), 0);
+    capture_stderr([&] { EXPECT_EQ(dump_misses(dangling.c_str()), 0); });
+    EXPECT_EQ(read_file(dir + "/real/new.txt"), "000100\n");
+}
+
+TEST_F(MissFile, ConcurrentWritersLoseNoEntry) {
+    // Sixteen processes, each with its own misses, merge into one file at once.
+    std::string path = dir + "/shared.txt";
+    std::vector<pid_t> children;
+    for (int k = 0; k < 16; k++) {
+        pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            verify_reset_tracking();
+            for (uint32_t a = 0; a < 200; a++) record_miss(0x010000 * k + 2 * a);
+            FILE* quiet = std::freopen("/dev/null", "w", stderr);
+            _exit(quiet && dump_misses(path.c_str()) == 0 ? 0 : 1);
+        }
+        children.push_back(pid);
+    }
+    for (pid_t pid : children) {
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    std::string text = read_file(path);
+    EXPECT_EQ(text.size(), 7u * 16 * 200);
+    EXPECT_EQ(entries(), std::vector<std::string>{"shared.txt"});
 }
 
 }  // namespace
