@@ -7,8 +7,8 @@
         bne.s   $007B80                ; 007B72
         filler  12                     ; 007B74
         tst.b   $616A(a5)              ; 007B80
-        bmi.s   $007B8C                ; 007B84
-        jsr     $7BE8.l                ; 007B86
+        bmi.w   $007B8C                ; 007B84
+        bsr.w   $007BE8                ; 007B88 the entries at $007B88 and $007B8A (its displacement word and the NOP read as ORI.W #$4E71,(A6)+) need the 4-byte call here
         nop                            ; 007B8C
         move.b  #$10, $620E(a5)        ; 007B8E
         move.b  #1, $620F(a5)          ; 007B94
