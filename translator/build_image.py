@@ -163,13 +163,13 @@ def parse_fragment(path):
 
 
 def run(cmd, work):
-    """Runs a tool and returns its output. (posix_spawn rather than subprocess:
+    """Runs a tool and returns its output. (posix_spawnp rather than subprocess:
     the build starts this script once per fragment, and the import costs.)"""
     log = os.path.join(work, '.tool-%d.log' % os.getpid())
     actions = [(os.POSIX_SPAWN_OPEN, 1, log, os.O_WRONLY | os.O_CREAT | os.O_TRUNC, 0o644),
                (os.POSIX_SPAWN_DUP2, 1, 2)]
     try:
-        pid = os.posix_spawn(cmd[0], cmd, os.environ, file_actions=actions)
+        pid = os.posix_spawnp(cmd[0], cmd, os.environ, file_actions=actions)
         status = os.waitstatus_to_exitcode(os.waitpid(pid, 0)[1])
         with open(log) as f:
             out = f.read()

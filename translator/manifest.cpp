@@ -6,7 +6,6 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
-#include <regex>
 
 int problems = 0;
 const char* problem_prefix = "translation check: ";
@@ -148,8 +147,19 @@ std::string normalise(const std::string& text) {
         out += c;
         i++;
     }
-    // an indexed operand written without its displacement has displacement 0
-    return std::regex_replace(out, std::regex("(^|[ ,])\\((a[0-7]|pc),"), "$010($2,");
+    // an indexed operand written without its displacement has displacement 0:
+    // "(a0," or "(pc," after the start, a blank or a comma gets a "0" before it
+    // (by hand: a regular expression here costs most of the translator's time)
+    std::string with_zero;
+    with_zero.reserve(out.size() + 4);
+    for (size_t k = 0; k < out.size(); k++) {
+        if (out[k] == '(' && (k == 0 || out[k - 1] == ' ' || out[k - 1] == ',') && k + 3 < out.size() &&
+            out[k + 3] == ',' &&
+            ((out[k + 1] == 'a' && out[k + 2] >= '0' && out[k + 2] <= '7') || (out[k + 1] == 'p' && out[k + 2] == 'c')))
+            with_zero += '0';
+        with_zero += out[k];
+    }
+    return with_zero;
 }
 
 // ---- manifests ------------------------------------------------------------------------

@@ -103,13 +103,18 @@ function(translate_rom out_dir sources_var)
   set(${sources_var}_CHECKED ${checked} PARENT_SCOPE)
 endfunction()
 
-# Adds the translated sources to the machine library; the custom target runs
-# the pipeline (and the statements check, given as further arguments) before
-# the library compiles anything, so a failed statement stops the build there.
-# (The sources live in another directory than the commands that make them.)
+# Adds the translated sources to the machine library. Each generated source
+# waits for the step that writes it and for the statements check (given as
+# further arguments), so a failed statement stops the build before any
+# generated source compiles; the machine's other sources do not wait for the
+# pipeline. (Ninja sees the steps of another folder by their files; other
+# generators need the custom target <target name> as an order of targets.)
 function(add_translated_sources target_name sources)
   add_custom_target(${target_name} DEPENDS ${sources} ${ARGN})
-  set_source_files_properties(${sources} DIRECTORY ${CMAKE_SOURCE_DIR} PROPERTIES GENERATED TRUE)
+  set_source_files_properties(${sources} DIRECTORY ${CMAKE_SOURCE_DIR} PROPERTIES
+                              GENERATED TRUE OBJECT_DEPENDS "${ARGN}")
   target_sources(machine PRIVATE ${sources})
-  add_dependencies(machine ${target_name})
+  if(NOT CMAKE_GENERATOR MATCHES "Ninja")
+    add_dependencies(machine ${target_name})
+  endif()
 endfunction()
