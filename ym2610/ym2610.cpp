@@ -36,8 +36,6 @@ constexpr int32_t ssg_level[32] = {
     0,    64,   156,  282,  356,  444,  524,  612,  738,   882,   1018,  1170,  1402,  1672,  1930,  2224,
     2668, 3190, 3706, 4292, 5152, 6162, 7152, 8270, 10000, 12012, 14046, 16310, 19926, 23952, 28264, 32764,
 };
-// ADPCM-A gain per combined attenuation (0.75 dB steps), 8192 = 0 dB.
-int32_t adpcm_a_gain[128];
 // LFO: amplitude modulation in envelope units per depth and position.
 int32_t lfo_am_table[4][128];
 bool tables_ready = false;
@@ -114,17 +112,12 @@ void build_tables() {
     for (int index = 0; index < 49; index++) {
         int32_t step = adpcm_a_steps[index];
         for (int nib = 0; nib < 16; nib++) {
-            int32_t diff = step >> 3;
-            if (nib & 4) diff += step;
-            if (nib & 2) diff += step >> 1;
-            if (nib & 1) diff += step >> 2;
+            int32_t diff = ((2 * (nib & 7) + 1) * step) >> 3;
             adpcm_a_diff[index][nib] = static_cast<int16_t>((nib & 8) ? -diff : diff);
             int next = index + adpcm_a_index_adjust[nib & 7];
             adpcm_a_next[index][nib] = static_cast<uint8_t>(next < 0 ? 0 : next > 48 ? 48 : next);
         }
     }
-    for (int i = 0; i < 128; i++)
-        adpcm_a_gain[i] = static_cast<int32_t>(std::lround(8192.0 * std::pow(10.0, -i * 0.75 / 20.0)));
     for (int pos = 0; pos < 128; pos++) {
         // Amplitude: a triangle from full depth down to 0 and back.
         int32_t tri = ((pos & 0x40) ? (pos & 0x3F) : (0x3F - (pos & 0x3F))) << 1;
@@ -659,12 +652,18 @@ int32_t ssg_frame(ym2610_model* m) {
 // ---------------------------------------------------------------------------
 
 void set_end_flag(ym2610_model* m, uint8_t bit) {
-    if (!(m->flag_mask & bit)) m->end_flags |= bit;
+    m->end_flags |= bit;
 }
 
 void adpcm_a_step(ym2610_model* m, int ch) {
     ym2610_adpcm_a_channel& c = m->pa[ch];
-    if (c.nibble_hi && c.addr > c.end) {
+    if (c.dumping) {
+        c.dumping = 0;
+        c.playing = 0;
+        c.acc = 0;
+        return;
+    }
+    if (c.past_end) {
         c.playing = 0;
         c.acc = 0;
         set_end_flag(m, static_cast<uint8_t>(1u << ch));
@@ -678,11 +677,15 @@ void adpcm_a_step(ym2610_model* m, int ch) {
     } else {
         nib = c.cur_byte & 15;
         c.nibble_hi = 1;
+        // The end is where the low 20 bits of the address meet the end
+        // address's: a sample may run on past a 1 MB line until they do.
+        c.past_end = (c.addr & 0xFFFFF) == (c.end & 0xFFFFF);
         c.addr = (c.addr + 1) & 0xFFFFFF;
     }
-    // diff = step/8 + (b2 ? step) + (b1 ? step/2) + (b0 ? step/4), b3 the sign
+    // diff = step * (2 * magnitude + 1) / 8, bit 3 the sign; the 12-bit
+    // accumulator wraps.
     c.acc += adpcm_a_diff[c.step_index][nib];
-    c.acc = c.acc > 2047 ? 2047 : c.acc < -2048 ? -2048 : c.acc;
+    c.acc = ((c.acc + 2048) & 0xFFF) - 2048;
     c.step_index = adpcm_a_next[c.step_index][nib];
 }
 
@@ -697,17 +700,9 @@ void adpcm_b_restart(ym2610_adpcm_b& b) {
 // Decodes the next ADPCM-B nibble; returns false when the sample ended.
 bool adpcm_b_step(ym2610_model* m) {
     ym2610_adpcm_b& b = m->pb;
-    if (b.nibble_hi && b.addr > b.end) {
-        if (b.ctrl1 & 0x10) {
-            adpcm_b_restart(b);
-        } else {
-            b.playing = 0;
-            b.acc = b.prev = 0;
-            set_end_flag(m, 0x80);
-            return false;
-        }
-    }
+    const bool repeat = b.ctrl1 & 0x10;
     uint32_t nib;
+    bool end_byte_done = false;
     if (b.nibble_hi) {
         b.cur_byte = m->intf->host_external_read(YM2610_ACCESS_ADPCM_B, b.addr);
         nib = b.cur_byte >> 4;
@@ -715,7 +710,16 @@ bool adpcm_b_step(ym2610_model* m) {
     } else {
         nib = b.cur_byte & 15;
         b.nibble_hi = 1;
-        b.addr = (b.addr + 1) & 0xFFFFFF;
+        end_byte_done = b.addr == b.end;
+        if (end_byte_done && repeat) {
+            // Repeat: the end byte's low nibble is the first of the new pass,
+            // decoded from silence.
+            b.acc = 0;
+            b.step = 127;
+            b.addr = b.start;
+        } else {
+            b.addr = (b.addr + 1) & 0xFFFFFF;
+        }
     }
     b.prev = b.acc;
     int32_t diff = ((2 * static_cast<int32_t>(nib & 7) + 1) * b.step) >> 3;
@@ -725,12 +729,22 @@ bool adpcm_b_step(ym2610_model* m) {
     b.step = (b.step * adpcm_b_scale[nib & 7]) >> 6;
     if (b.step < 127) b.step = 127;
     if (b.step > 24576) b.step = 24576;
+    if (end_byte_done && !repeat) {
+        // Without repeat it stops as soon as the end byte is done.
+        b.playing = 0;
+        b.acc = b.prev = 0;
+        set_end_flag(m, 0x80);
+        return false;
+    }
     return true;
 }
 
 // Total level and instrument level, each in 0.75 dB steps of attenuation.
 void update_adpcm_a_gain(const ym2610_model* m, ym2610_adpcm_a_channel& c) {
-    c.gain = adpcm_a_gain[(63 - m->pa_total_level) + (31 - c.level)];
+    // From 63 steps (47 dB) of attenuation on the channel is silent.
+    const int32_t att = (63 - m->pa_total_level) + (31 - c.level);
+    c.gain = att >= 63 ? 0 : 15 - (att & 7);
+    c.shift = static_cast<uint8_t>(3 + (att >> 3));
 }
 
 void write_adpcm_a(ym2610_model* m, uint8_t reg, uint8_t v) {
@@ -739,9 +753,11 @@ void write_adpcm_a(ym2610_model* m, uint8_t reg, uint8_t v) {
             if (!(v & (1u << ch))) continue;
             ym2610_adpcm_a_channel& c = m->pa[ch];
             if (v & 0x80) {
-                c.playing = 0;
-                c.acc = 0;
+                // A dump stops the channel at its next decoding step.
+                c.dumping = 1;
             } else {
+                c.dumping = 0;
+                c.past_end = 0;
                 c.playing = 1;
                 c.addr = c.start;
                 c.nibble_hi = 1;
@@ -799,6 +815,8 @@ void write_adpcm_b(ym2610_model* m, uint8_t reg, uint8_t v) {
     case 0x1A: b.delta_n = static_cast<uint16_t>((r[0x1A] << 8) | r[0x19]); break;
     case 0x1B: b.level = v; break;
     case 0x1C:
+        // Set bits clear their flags and hide them from reads; a flag raised
+        // while hidden shows once its bit is written 0 again.
         m->flag_mask = v & 0xBF;
         m->end_flags &= static_cast<uint8_t>(~m->flag_mask);
         break;
@@ -959,7 +977,7 @@ uint8_t ym2610_read(ym2610_model* m, uint32_t port) {
         if (m->address[0] < 0x10) return m->ssg.regs[m->address[0]];
         if (m->address[0] == 0xFF) return 0x01;  // chip identification
         return 0;
-    case 2: return m->end_flags;
+    case 2: return m->end_flags & static_cast<uint8_t>(~m->flag_mask);
     default: return 0;
     }
 }
@@ -1019,8 +1037,10 @@ void ym2610_generate(ym2610_model* m, ym2610_output* out, uint32_t n) {
             if (!c.playing) continue;
             if (pa_step) adpcm_a_step(m, ch);
             if (!c.playing) continue;
-            // At 0 dB a channel spans the same range as an FM channel.
-            int32_t v = (c.acc * c.gain) >> 11;
+            // Each 0.75 dB of attenuation takes a sixteenth off the 4-bit
+            // multiplier, each 6 dB a bit of shift; at 0 dB the 12-bit value
+            // comes out times 7.5.
+            int32_t v = ((c.acc * c.gain) >> c.shift) * 4;
             if (c.pan & 2) left += v;
             if (c.pan & 1) right += v;
         }
@@ -1034,13 +1054,14 @@ void ym2610_generate(ym2610_model* m, ym2610_output* out, uint32_t n) {
             }
             if (b.playing) {
                 int32_t v = b.prev + static_cast<int32_t>((static_cast<int64_t>(b.acc - b.prev) * b.pos) >> 16);
-                v = (v * b.level) >> 10;
+                v = (v * b.level) >> 9;
                 if (b.ctrl2 & 0x80) left += v;
                 if (b.ctrl2 & 0x40) right += v;
             }
         }
-        out[i].data[0] = left;
-        out[i].data[1] = right;
+        // The FM and ADPCM mix is clamped to 16 bits.
+        out[i].data[0] = left > 32767 ? 32767 : left < -32768 ? -32768 : left;
+        out[i].data[1] = right > 32767 ? 32767 : right < -32768 ? -32768 : right;
         out[i].data[2] = ssg_frame(m);
     }
 }

@@ -86,9 +86,12 @@ struct ym2610_ssg {
 
 struct ym2610_adpcm_a_channel {
     uint8_t playing;
+    uint8_t dumping;       // dumped: stops at the next decoding step
+    uint8_t past_end;      // the end byte has been decoded: stops at the next step
     uint8_t pan;           // bit 1 left, bit 0 right
     uint8_t level;         // instrument level, 0 to 31
-    int32_t gain;          // from the total and instrument levels, 8192 = 0 dB
+    int32_t gain;          // from the total and instrument levels: multiplier 8 to 15 (0: silent)
+    uint8_t shift;         // and shift, 3 and up
     uint32_t start, end;   // byte addresses, end inclusive
     uint32_t addr;         // byte address of the next nibble pair
     uint8_t nibble_hi;     // the next nibble is the high one of the byte at addr
@@ -145,7 +148,7 @@ struct ym2610_model {
     uint32_t pa_divider;    // ADPCM-A decodes one nibble every third frame
     ym2610_adpcm_b pb;
     uint8_t end_flags;      // bits 0-5 ADPCM-A channels, bit 7 ADPCM-B
-    uint8_t flag_mask;      // register 0x1C: set bits hold their flag clear
+    uint8_t flag_mask;      // register 0x1C: set bits clear their flag and hide it
 };
 
 // Sets the model up with its host and the FM channels that exist (the YM2610

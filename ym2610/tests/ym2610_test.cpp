@@ -491,14 +491,14 @@ std::vector<int> distinct_values(const std::vector<double>& x) {
 
 TEST_F(Chip, AdpcmADecodesKnownNibbles) {
     // Nibbles 7 7 0 8 F 3 from address 0x100, worked out by the decoding rule:
-    // diff = step/8 + (b2 ? step) + (b1 ? step/2) + (b0 ? step/4), sign in b3,
-    // step index moved by -1 -1 -1 -1 2 5 7 9.
+    // diff = step * (2 * magnitude + 1) / 8, sign in b3, step index moved by
+    // -1 -1 -1 -1 2 5 7 9.
     //  7: step 16 -> diff 30,  acc 30,  index 9 (37)
-    //  7: step 37 -> diff 68,  acc 98,  index 18 (88)
-    //  0: step 88 -> diff 11,  acc 109, index 17 (80)
-    //  8: step 80 -> diff 10,  acc 99,  index 16 (73)
-    //  F: step 73 -> diff 136, acc -37, index 25 (173)
-    //  3: step 173 -> diff 150, acc 113
+    //  7: step 37 -> diff 69,  acc 99,  index 18 (88)
+    //  0: step 88 -> diff 11,  acc 110, index 17 (80)
+    //  8: step 80 -> diff 10,  acc 100, index 16 (73)
+    //  F: step 73 -> diff 136, acc -36, index 25 (173)
+    //  3: step 173 -> diff 151, acc 115
     mem.bytes.assign(0x200, 0x80);  // nibble pairs 8 0: small steps around the last value
     mem.bytes[0x100] = 0x77;
     mem.bytes[0x101] = 0x08;
@@ -511,14 +511,15 @@ TEST_F(Chip, AdpcmADecodesKnownNibbles) {
     hi(0x28, 0x00);
     hi(0x00, 0x01);          // key on
     std::vector<int> v = distinct_values(run(20));
-    // One nibble every third frame, each output at four times the accumulator.
-    std::vector<int> expect = {0, 120, 392, 436, 396, -148, 452};
+    // One nibble every third frame; at 0 dB each output is acc * 15 / 8
+    // (rounded down) times 4.
+    std::vector<int> expect = {0, 224, 740, 824, 748, -272, 860};
     ASSERT_GE(v.size(), expect.size());
     v.resize(expect.size());
     EXPECT_EQ(v, expect);
 }
 
-TEST_F(Chip, AdpcmAClampsLevelsAndFlagsTheEnd) {
+TEST_F(Chip, AdpcmAWrapsAndFlagsTheEnd) {
     mem.bytes.assign(0x100, 0x77);  // keeps climbing
     hi(0x01, 63);
     hi(0x0A, 0xC0 | 31);  // channel 3, both sides
@@ -528,13 +529,39 @@ TEST_F(Chip, AdpcmAClampsLevelsAndFlagsTheEnd) {
     hi(0x2A, 0x00);
     hi(0x00, 0x04);
     std::vector<double> x = run(1530);
+    // Every nibble adds: the 12-bit accumulator climbs to the top (2047:
+    // output 15352) and wraps round to negative values instead of holding.
     double top = 0;
-    for (double s : x) top = std::max(top, s);
-    EXPECT_EQ(top, 4 * 2047.0);
+    int wraps = 0;
+    for (size_t i = 0; i < x.size(); i++) {
+        top = std::max(top, x[i]);
+        if (i && x[i] < x[i - 1] - 8000) wraps++;
+    }
+    EXPECT_LE(top, 15352.0);
+    EXPECT_GT(top, 14000.0);
+    EXPECT_GT(wraps, 0);
     EXPECT_EQ(ym2610_read(&chip, 2), 0);
     run(10);
     EXPECT_EQ(ym2610_read(&chip, 2), 0x04);
     EXPECT_EQ(run(5).back(), 0.0);  // the channel stopped
+}
+
+TEST_F(Chip, AdpcmAEndTestUsesTheLow20AddressBits) {
+    // Start 0x0FFF00, end register 0x0000 (end byte 0x0000FF): the low 20
+    // bits of the address meet 0x000FF only after the 1 MB line, at 0x1000FF:
+    // 512 bytes, 1024 nibbles, 3072 frames.
+    mem.bytes.assign(0x100200, 0x17);
+    hi(0x01, 63);
+    hi(0x08, 0xC0 | 31);
+    hi(0x10, 0xFF);
+    hi(0x18, 0x0F);
+    hi(0x20, 0x00);
+    hi(0x28, 0x00);
+    hi(0x00, 0x01);
+    run(3000);
+    EXPECT_EQ(ym2610_read(&chip, 2), 0);
+    run(100);
+    EXPECT_EQ(ym2610_read(&chip, 2), 0x01);
 }
 
 TEST_F(Chip, AdpcmALevelsAttenuate) {
@@ -553,13 +580,13 @@ TEST_F(Chip, AdpcmALevelsAttenuate) {
     double inst = run(1).back();
     EXPECT_NEAR(20 * std::log10(full / total), 6.0, 0.1);
     EXPECT_NEAR(20 * std::log10(full / inst), 6.0, 0.1);
-    hi(0x00, 0x81);  // dump: the channel stops at once
-    EXPECT_EQ(run(1).back(), 0.0);
+    hi(0x00, 0x81);  // dump: the channel stops at its next decoding step
+    EXPECT_EQ(run(3).back(), 0.0);
 }
 
 TEST_F(Chip, AdpcmBPlaybackRateFollowsDeltaN) {
     // 256 bytes = 512 nibbles; at delta-N d each nibble lasts 65536 / d
-    // frames, and the end shows on the step after the last nibble.
+    // frames, and the end shows as soon as the last nibble is decoded.
     for (int dn : {0x4000, 0x8000, 0xC000, 0x2000}) {
         SetUp();
         mem.bytes.assign(0x200, 0x17);
@@ -572,7 +599,7 @@ TEST_F(Chip, AdpcmBPlaybackRateFollowsDeltaN) {
         lo(0x1B, 0xFF);
         lo(0x11, 0xC0);
         lo(0x10, 0x80);
-        double expect = 513.0 * 65536 / dn;
+        double expect = 512.0 * 65536 / dn;
         size_t frames = 0;
         while (!(ym2610_read(&chip, 2) & 0x80) && frames < 100000) {
             run(1);
@@ -596,9 +623,9 @@ TEST_F(Chip, AdpcmBDecodesAndRepeats) {
     lo(0x11, 0x80);
     lo(0x10, 0x90);  // start, repeat
     std::vector<double> x = run(4);
-    // Output level 255/1024 of the value, interpolated within the period.
-    EXPECT_NEAR(x[1], 238 * 255 / 1024.0, 2.0);
-    EXPECT_NEAR(x[2], 275 * 255 / 1024.0, 2.0);
+    // Output level 255/512 of the value, interpolated within the period.
+    EXPECT_NEAR(x[1], 238 * 255 / 512.0, 2.0);
+    EXPECT_NEAR(x[2], 275 * 255 / 512.0, 2.0);
     run(3000);
     EXPECT_EQ(ym2610_read(&chip, 2) & 0x80, 0);  // repeating: no end
     lo(0x10, 0x01);                               // reset stops it
@@ -613,13 +640,14 @@ TEST_F(Chip, EndFlagsAreMaskedAndClearedByFlagControl) {
         hi(static_cast<uint8_t>(0x10 + ch), 0);
         hi(static_cast<uint8_t>(0x20 + ch), 0);
     }
-    lo(0x1C, 0x02);  // channel 2's flag held clear
+    lo(0x1C, 0x02);  // channel 2's flag hidden
     hi(0x00, 0x03);
     run(1600);
     EXPECT_EQ(ym2610_read(&chip, 2), 0x01);
-    lo(0x1C, 0x01);  // clears channel 1's flag, releases channel 2's
-    EXPECT_EQ(ym2610_read(&chip, 2), 0x00);
+    lo(0x1C, 0x01);  // clears and hides channel 1's flag; channel 2's, raised while hidden, shows
+    EXPECT_EQ(ym2610_read(&chip, 2), 0x02);
     lo(0x1C, 0x00);
+    EXPECT_EQ(ym2610_read(&chip, 2), 0x02);
     hi(0x00, 0x03);
     run(1600);
     EXPECT_EQ(ym2610_read(&chip, 2), 0x03);

@@ -211,7 +211,8 @@ TEST_F(Adapter, AdpcmPlaysFromTheSampleRoms) {
     // End address registers left at 0: the first 256 bytes play.
     sample_frame f[12];
     ym_generate(f, 12);
-    EXPECT_EQ(f[8].left, 4 * 263);  // nibbles 7, 7, 7: 30, 98, 263
+    // Nibbles 7, 7, 7: 30, 99, 264; at 0 dB 264 * 15 / 8 = 495, times 4.
+    EXPECT_EQ(f[8].left, 4 * 495);
     EXPECT_EQ(f[8].right, f[8].left);
 }
 
