@@ -2,7 +2,10 @@
 // rules: the FM operators work in the log domain (a log-sine table plus the
 // attenuations, then an exponent table), the envelope generator ticks once every
 // three samples with the usual rate/increment patterns, and the SSG, ADPCM-A and
-// ADPCM-B units follow their data-sheet descriptions.
+// ADPCM-B units follow their data-sheet descriptions. Levels, timing within a
+// frame and the edge cases (end tests, flags, wrap-around) are set so that the
+// model gives the same values, frame for frame, as the recordings of the
+// original system's chip model in testdata/ym2610.
 #include "ym2610/ym2610.h"
 
 #include <cmath>

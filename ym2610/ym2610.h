@@ -1,6 +1,7 @@
 // Our YM2610 (OPNB) sound-chip model: four FM channels, the SSG, six ADPCM-A
 // channels and one ADPCM-B channel, producing one output frame per FM sample
 // period of the chip (144 master clocks: 55,555 frames per second at 8 MHz).
+// Its output matches the reference recordings in testdata/ym2610 exactly.
 //
 // The chip's two timers are not run here: the host keeps them in its own time
 // base and this model only stores their registers.
