@@ -443,6 +443,9 @@ void write_fm(ym2610_model* m, int bank, uint8_t reg, uint8_t v) {
         case 0x90:
             op.ssg_eg = v & 15;
             update_attenuation(op);
+            m->ssg_eg_ops = 0;
+            for (const auto& chan : m->fm)
+                for (const auto& o : chan.op) m->ssg_eg_ops += (o.ssg_eg >> 3) & 1;
             break;
         }
         return;
@@ -640,9 +643,10 @@ int32_t ssg_frame(ym2610_model* m) {
     }
     int32_t sum;
     if (!s.odd_frame) {
-        sum = 2 * ssg_run(m, whole);
-        s.carry = ssg_run(m, 1);
-        sum += s.carry;
+        // Samples 0-4 at full weight less half of sample 4, the last one.
+        sum = 2 * ssg_run(m, whole + 1);
+        s.carry = s.level_now;
+        sum -= s.carry;
     } else {
         sum = s.carry + 2 * ssg_run(m, whole);
     }
@@ -1001,7 +1005,7 @@ void ym2610_generate(ym2610_model* m, ym2610_output* out, uint32_t n) {
         }
         // Envelope generator: one tick every three samples.
         // SSG-EG checks every frame, before the envelope moves.
-        for (int ch = 0; ch < 6; ch++) {
+        for (int ch = 0; m->ssg_eg_ops && ch < 6; ch++) {
             if (!(m->channel_mask & (1u << ch))) continue;
             for (auto& op : m->fm[ch].op)
                 if (op.ssg_eg & 8) ssg_eg_check(op);

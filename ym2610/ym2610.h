@@ -141,6 +141,7 @@ struct ym2610_model {
     uint32_t eg_counter;
 
     ym2610_fm_channel fm[6];
+    uint32_t ssg_eg_ops;    // operators with SSG-EG on
     ym2610_ssg ssg;
 
     // ADPCM
