@@ -41,7 +41,7 @@ FRAGMENTS = os.path.join(SOURCE, 'translator', 'fragments')
 MANIFESTS = os.path.join(SOURCE, 'translator', 'manifests')
 sys.dont_write_bytecode = True  # run from the test suite: nothing written into the source tree
 sys.path.insert(0, os.path.join(SOURCE, 'translator'))
-from build_image import REGIONS, parse_fragment  # noqa: E402
+from build_image import REGIONS, image_offset as to_offset, parse_fragment  # noqa: E402
 
 ORG = re.compile(r'^(\s*org\s+)\$([0-9A-Fa-f]+)', re.I)
 STATED = re.compile(r';(\s*)([0-9A-Fa-f]{6})\b')
@@ -153,15 +153,6 @@ def region_of_offset(offset):
     for start, size in REGIONS:
         if base <= offset < base + size:
             return base, base + size, start
-        base += size
-    return None
-
-
-def to_offset(a):
-    base = 0
-    for start, size in REGIONS:
-        if start <= a < start + size:
-            return base + a - start
         base += size
     return None
 
