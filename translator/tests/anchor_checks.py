@@ -53,6 +53,10 @@ run('good', [GOOD], 'quarter 1 1 routines=2 fixed=3 banked=0 system=0\n' + GOOD_
     expect='file01_q1: 1 of 2 routines, entries 2 of 3 fixed', expect_ok=True)
 run('bytes disagree', [GOOD, '        org     $001002\n        addq.w  #2, d1\n'],
     expect='disagree on the byte at $001002')
+# a label as an absolute operand leaves a relocation: that fragment is linked at its address
+run('label as an absolute operand', ['        org     $001000\n        .long   here                    ; 001000\n'
+                                     'here:\n        rts                             ; 001004\n'],
+    expect='fragments: 1 files, 2 instructions, 6 known bytes', expect_ok=True)
 run('stated address', ['        org     $001000\n        nop                     ; 001000\n'
                        '        nop                     ; 001004\n'], expect='stated address $001004')
 run('moveq rewrite', ['        org     $001000\n        move.l  #1, d0\n'], manifest='quarter 1 1\n',
