@@ -1,0 +1,3 @@
+; lone return
+        org     $020092
+        rts                             ; 020092
