@@ -5,22 +5,22 @@
         adda.l  d0, a0                  ; 014FEE
         move.b  (a0), 303(a4)           ; 014FF0
         moveq   #0, d0                  ; 014FF4
-        move.b  (a0), d0                ; 014FF6
-        add.w   d0, d0                  ; 014FF8
-        lea     $00072BA0.l, a0         ; 014FFA
-        moveq   #0, d1                  ; 015000
-        move.w  0(a0,d0.w), d1          ; 015002
-        add.l   a0, d1                  ; 015006
-        move.l  d1, 194(a4)             ; 015008
-        lea     $00016AF8.l, a0         ; 01500C
-        moveq   #0, d1                  ; 015012
-        move.w  0(a0,d0.w), d1          ; 015014
-        add.l   a0, d1                  ; 015018
-        move.l  d1, 198(a4)             ; 01501A
-        clr.l   170(a4)                 ; 01501E
-        lea     $0001535C.l, a0         ; 015022
-        moveq   #0, d1                  ; 015028
-        move.w  0(a0,d0.w), d1          ; 01502A
-        add.l   a0, d1                  ; 01502E
-        movea.l d1, a0                  ; 015030
-        jmp     (a0)                    ; 015032
+        move.b  303(a4), d0             ; 014FF6
+        add.w   d0, d0                  ; 014FFA
+        moveq   #0, d1                  ; 014FFC
+        lea     $00072BA0.l, a0         ; 014FFE
+        move.w  0(a0,d0.w), d1          ; 015004 the dispatch entry
+        add.l   a0, d1                  ; 015008
+        move.l  d1, 194(a4)             ; 01500A
+        lea     $00016AF8.l, a0         ; 01500E
+        moveq   #0, d1                  ; 015014
+        move.w  0(a0,d0.w), d1          ; 015016
+        add.l   a0, d1                  ; 01501A
+        move.l  d1, 198(a4)             ; 01501C
+        clr.l   170(a4)                 ; 015020
+        lea     $0001535C.l, a0         ; 015024
+        moveq   #0, d1                  ; 01502A
+        move.w  0(a0,d0.w), d1          ; 01502C
+        add.l   a0, d1                  ; 015030
+        movea.l d1, a0                  ; 015032
+        jmp     (a0)                    ; 015034
