@@ -3,7 +3,7 @@
 ; second row's block
         org     $05AE16
         move.b  $5A43(a5), d0           ; 05AE16
-        bsr.w   $05B7B4                 ; 05AE1A cursor step
+        jsr     $05B7B4(pc)             ; 05AE1A cursor step
         add.w   d0, 260(a4)             ; 05AE1E column
         andi.w  #1, 260(a4)             ; 05AE22
         add.w   d1, 262(a4)             ; 05AE28 row
@@ -32,7 +32,7 @@
         move.w  352(a4), d0             ; 05AE88 first row's entry
         lsl.w   #4, d0                  ; 05AE8C
         adda.w  d0, a0                  ; 05AE8E
-        bsr.w   $05B7F6                 ; 05AE90 block to the buffer
+        jsr     $05B7F6(pc)             ; 05AE90 block to the buffer
         lea     $802000.l, a0           ; 05AE94
         move.w  358(a4), d0             ; 05AE9A second row's slot
         moveq   #12, d1                 ; 05AE9E
@@ -41,5 +41,5 @@
         move.w  356(a4), d0             ; 05AEA4 second row's entry
         lsl.w   #4, d0                  ; 05AEA8
         adda.w  d0, a0                  ; 05AEAA
-        bsr.w   $05B818                 ; 05AEAC buffer to the block
+        jsr     $05B818(pc)             ; 05AEAC buffer to the block
         rts                             ; 05AEB0
