@@ -1,0 +1,3 @@
+; byte-script step
+        org     $051230
+        bsr.w   $050DBC                 ; 051230
