@@ -45,6 +45,9 @@ struct context {
     uint32_t ppc;    // address of the instruction being run
     int32_t used;    // cycles used by the running interp_execute
     int32_t budget;  // its budget; interp_end_timeslice lowers it to 0
+    int32_t attention;  // a watched run leaves its fast path once used reaches it;
+                        // STOP, interp_end_timeslice and any change of the
+                        // interrupt level or mask lower it to 0
     uint64_t insns;  // instructions run since interp_init
 };
 
@@ -121,6 +124,7 @@ void set_sr(uint32_t v) {
     C.flag_t = (v >> 15) & 1;
     C.int_mask = (v >> 8) & 7;
     alu_ccr_unpack(C, v);
+    C.attention = 0;  // the new mask may let a request through
 }
 
 // Supervisor state, trace off, the six-byte frame (PC high word, PC low word,
@@ -681,6 +685,7 @@ void op_stop(uint32_t) {
     const uint32_t sr = fetch16();
     set_sr(sr);
     C.stopped = 1;
+    C.attention = 0;
 }
 void op_trap(uint32_t op) { exception(32 + (op & 15), C.pc); }
 void op_trapv(uint32_t) {
@@ -1329,32 +1334,111 @@ uint32_t interp_get_reg(void*, int id) {
     }
 }
 
-void interp_set_irq(int level) { C.irq_level = (uint8_t)(level & 7); }
+void interp_set_irq(int level) {
+    C.irq_level = (uint8_t)(level & 7);
+    C.attention = 0;
+}
 
 // Runs whole instructions until the budget is used (exactly one for a budget
 // of 1). Interrupts above the mask (and level 7 always) are taken before an
 // instruction. A stopped processor with no interrupt to take runs nothing and
 // returns the cycles used so far; the caller decides how to idle.
+namespace {
+HOT void take_pending_interrupt() {
+    if (C.irq_level > C.int_mask || C.irq_level == 7) take_interrupt();
+}
+HOT void run_instruction() {
+    C.ppc = C.pc;
+    const uint32_t op = interp_fetch16(C.pc) & 0xFFFF;
+    C.pc += 2;
+    C.used += base_cost[op];
+    table[op](op);
+    C.insns++;
+}
+}  // namespace
+
 int interp_execute(int budget) {
     C.used = 0;
     C.budget = budget;
     do {
-        if (C.irq_level > C.int_mask || C.irq_level == 7) take_interrupt();
+        take_pending_interrupt();
         if (C.stopped) break;
-        C.ppc = C.pc;
-        const uint32_t op = interp_fetch16(C.pc) & 0xFFFF;
-        C.pc += 2;
-        C.used += base_cost[op];
-        table[op](op);
-        C.insns++;
+        run_instruction();
     } while (C.used < C.budget);
     return C.used;
 }
 
-void interp_end_timeslice() { C.budget = 0; }
+namespace {
+void ignore_jump(uint32_t) {}
+
+// A budget for the cycles left to a deadline, kept within the 32-bit count.
+HOT int32_t budget_to(int64_t left) { return left < (1 << 30) ? (int32_t)left : (1 << 30); }
+
+// The watched run's loop; MAPPED: a stop map was given. C.used counts from
+// `base` on, so the clock is base + C.used. Only when C.used reaches
+// C.attention does the loop look at the stopped state and the deadline, fold
+// the count into base and take a pending interrupt, so that an interrupt let
+// through by an instruction or by the host is still taken before the next one.
+// A jump is a new pc below the previous one or above the previous one plus the
+// span (that sum taken modulo 2^32).
+template <bool MAPPED> uint64_t run_watched(const interp_watch& watch) {
+    int64_t* const clock = watch.clock;
+    const int64_t* const deadline = watch.deadline;
+    const uint8_t* const map = watch.stop_map;
+    bool (*const stop_at)(uint32_t) = watch.stop_at;
+    void (*const on_jump)(uint32_t) = watch.on_jump ? watch.on_jump : ignore_jump;
+    const uint32_t span = watch.jump_span;
+    const uint64_t first = C.insns;
+    uint32_t prev = C.pc;
+    bool reported = false;    // a jump was reported in this run, to last_target
+    uint32_t last_target = 0;
+    int64_t base = *clock;
+    C.used = 0;
+    C.attention = budget_to(*deadline - base);
+    take_pending_interrupt();
+    for (;;) {
+        run_instruction();
+        const int32_t used = C.used;
+        *clock = base + used;
+        const uint32_t pc = C.pc;
+        if (MAPPED && map[(pc & 0xFFFFFF) >> 1]) [[unlikely]] {
+            if (!stop_at || stop_at(pc)) break;
+        }
+        if (pc < prev || pc > prev + span) [[unlikely]] {
+            if (!reported || pc != last_target) {
+                on_jump(pc);
+                reported = true;
+                last_target = pc;
+            }
+        }
+        if (used >= C.attention) [[unlikely]] {
+            if (C.stopped || *clock >= *deadline) break;
+            base += used;
+            C.used = 0;
+            C.attention = budget_to(*deadline - base);
+            take_pending_interrupt();
+        }
+        prev = pc;
+    }
+    return C.insns - first;
+}
+}  // namespace
+
+uint64_t interp_run_watched(const interp_watch& watch) {
+    if (C.stopped || *watch.clock >= *watch.deadline) return 0;
+    return watch.stop_map ? run_watched<true>(watch) : run_watched<false>(watch);
+}
+
+void interp_end_timeslice() {
+    C.budget = 0;
+    C.attention = 0;
+}
 
 bool interp_is_stopped() { return C.stopped != 0; }
-void interp_set_stopped() { C.stopped = 1; }
+void interp_set_stopped() {
+    C.stopped = 1;
+    C.attention = 0;
+}
 void interp_clear_stopped() { C.stopped = 0; }
 
 uint8_t interp_opcode_cycles(uint16_t opcode) {

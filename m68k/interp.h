@@ -23,6 +23,30 @@ void interp_clear_stopped();
 uint8_t interp_opcode_cycles(uint16_t opcode);
 uint64_t interp_instruction_count();                // instructions run since interp_init
 
+// A watched run: whole instructions one at a time, as repeated interp_execute(1)
+// calls run them, with the host's checks made by the kit after every one, so a
+// host that must look at every new pc need not come back for each instruction.
+struct interp_watch {
+    int64_t* clock;                // set after every instruction to its value at the start
+                                   // plus the cycles used so far (an interrupt entry
+                                   // counts with the instruction after it)
+    const int64_t* deadline;       // read at the start and after interp_end_timeslice
+    const uint8_t* stop_map;       // byte (a & 0xFFFFFF) >> 1 nonzero marks address a
+                                   // (8 MB: one byte per word); null: nothing is marked
+    bool (*stop_at)(uint32_t pc);  // asked at a marked pc: true ends the run; null: always true
+    void (*on_jump)(uint32_t pc);  // a new pc below the previous one or above the previous
+    uint32_t jump_span;            // one + jump_span (a 32-bit sum); not again for the target
+                                   // it reported last in this run; null: not reported
+};
+constexpr uint32_t kInterpStopMapBytes = 1u << 23;
+// Runs nothing when stopped or when *clock >= *deadline at the start. Otherwise
+// repeats: take a pending interrupt, run one instruction, set *clock, and then,
+// in this order: end the run when the new pc is marked and stop_at accepts it;
+// report a jump; end the run after a STOP or when *clock >= *deadline. A host
+// that lowers the deadline during the run calls interp_end_timeslice, as for
+// interp_execute. Returns the number of instructions run.
+uint64_t interp_run_watched(const interp_watch& watch);
+
 // Memory callbacks, supplied by the host program.
 uint32_t interp_bus_read8(uint32_t address);
 uint32_t interp_bus_read16(uint32_t address);

@@ -19,6 +19,11 @@ constexpr size_t kSystemSlots = 65536;
 native_routine* dispatch_fixed;
 native_routine* dispatch_banked;
 native_routine* dispatch_system;
+// One byte per word of the 24-bit space, nonzero where a routine may be entered:
+// the filled slots, the system ROM's only at $C00000-$C1FFFF. The interpreter
+// checks it after every instruction of a miss and asks routine_at only there.
+constexpr size_t kRoutineMapBytes = kInterpStopMapBytes;
+uint8_t* routine_map;
 }  // namespace
 
 int interp_only;
@@ -42,15 +47,26 @@ static native_routine* alloc_slots(size_t n) {
     return p;
 }
 
+static void mark_routines(const native_routine* slots, size_t count, uint32_t base) {
+    for (size_t i = 0; i < count; i++)
+        if (slots[i]) routine_map[(base >> 1) + i] = 1;
+}
+
 void build_dispatch_tables(const entry_point* entries, size_t count, int only) {
     if (!dispatch_fixed) {
         dispatch_fixed = alloc_slots(kFixedSlots);
         dispatch_banked = alloc_slots(kBankedSlots);
         dispatch_system = alloc_slots(kSystemSlots);
+        routine_map = static_cast<uint8_t*>(calloc(kRoutineMapBytes, 1));
+        if (!routine_map) {
+            fprintf(stderr, "error: out of memory for the dispatch arrays\n");
+            exit(1);
+        }
     } else {
         memset(dispatch_fixed, 0, kFixedSlots * sizeof(native_routine));
         memset(dispatch_banked, 0, kBankedSlots * sizeof(native_routine));
         memset(dispatch_system, 0, kSystemSlots * sizeof(native_routine));
+        memset(routine_map, 0, kRoutineMapBytes);
     }
     if (miss_bitmap_init() != 0) {
         fprintf(stderr, "error: out of memory for the miss bitmap\n");
@@ -61,6 +77,9 @@ void build_dispatch_tables(const entry_point* entries, size_t count, int only) {
         native_routine* slot = dispatch_slot((uint32_t)(entries[i].address & 0xFFFFFF));
         if (slot) *slot = entries[i].routine;
     }
+    mark_routines(dispatch_fixed, kFixedSlots, 0x000000);
+    mark_routines(dispatch_banked, kBankedSlots, 0x200000);
+    mark_routines(dispatch_system, kSystemSlots, 0xC00000);
     interp_init();
     interp_set_cpu_type(1);
 }
@@ -71,7 +90,7 @@ void build_dispatch_tables(const entry_point* entries, size_t count, int only) {
 // with bits above 23 set, or one in a mirror of the system ROM runs in the
 // interpreter instead. Native routines for the first 128 KB of the banked
 // window are used only while bank 0 is selected.
-static native_routine native_for(uint32_t pc) {
+native_routine routine_at(uint32_t pc) {
     if (pc & 0xFF000001u) return nullptr;
     if ((pc & 0xFE0000) == 0x200000 && bank_offset != 0) return nullptr;
     if (pc >= 0xC20000 && pc <= 0xCFFFFF) return nullptr;
@@ -108,30 +127,24 @@ static void run_interp_only() {
     cpu_sync_from_interp();
 }
 
-// A miss: step the interpreter one instruction at a time until it reaches an
-// address with a native routine, stops, or the slice ends.
-static void run_interp_episode() {
+static bool routine_here(uint32_t pc) { return routine_at(pc) != nullptr; }
+
+// A miss: the interpreter runs one instruction at a time and looks for a routine
+// after every one; it stops at the first address that has one, when the
+// processor stops, or when the slice ends. The start address and every pc that
+// goes back or more than 10 bytes forward are recorded as misses.
+static void run_watched_episode() {
+    const interp_watch watch = {&cycles, &slice_end, routine_map, routine_here, record_miss, 10};
     cpu_sync_to_interp();
-    uint32_t start = cpu_state.pc;
+    const uint32_t start = cpu_state.pc;
     record_miss(start);
-    uint32_t prev = start;
-    uint64_t before = stat_interp_insns;
-    if (cycles < slice_end) {
-        for (;;) {
-            if (interp_is_stopped()) break;
-            int n = interp_execute(1);
-            stat_interp_insns += 1;
-            cycles += n;
-            uint32_t now = interp_get_reg(nullptr, INTERP_REG_PC);
-            if (native_for(now)) break;
-            if (now < prev || now > prev + 10) record_miss(now);
-            if (cycles >= slice_end) break;
-            prev = now;
-        }
-    }
-    profile_add(start, stat_interp_insns - before);
+    const uint64_t count = interp_run_watched(watch);
+    stat_interp_insns += count;
+    profile_add(start, count);
     cpu_sync_from_interp();
 }
+
+void (*run_miss_episode)() = run_watched_episode;
 
 void run_cpu(int64_t target) {
     slice_end = target;
@@ -146,10 +159,10 @@ void run_cpu(int64_t target) {
         }
         if (interp_only) {
             run_interp_only();
-        } else if (native_routine r = native_for(cpu_state.pc)) {
+        } else if (native_routine r = routine_at(cpu_state.pc)) {
             run_native(r);
         } else {
-            run_interp_episode();
+            run_miss_episode();
         }
         if (cycles >= slice_end) return;
     }

@@ -18,6 +18,10 @@ void run_cpu(int64_t target);
 void limit_timeslice(int64_t t);
 [[noreturn]] void fatal_bad_entry(uint32_t pc);
 native_routine* dispatch_slot(uint32_t address);   // null when the address has no slot
+native_routine routine_at(uint32_t pc);            // the routine the dispatcher enters at pc, or null
+// The dispatcher's interpreter path for a pc without a routine (a miss). Tests
+// put the plain step loop here to compare against it.
+extern void (*run_miss_episode)();
 extern int interp_only;
 extern uint64_t stat_native_blocks, stat_native_insns, stat_interp_insns;
 

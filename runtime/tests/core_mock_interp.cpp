@@ -66,6 +66,33 @@ int interp_execute(int budget) {
     return used;
 }
 
+uint64_t interp_run_watched(const interp_watch& w) {
+    kit.watched_runs++;
+    if (*w.clock >= *w.deadline) return 0;
+    uint64_t count = 0;
+    uint32_t prev = kit.pc;
+    bool reported = false;
+    uint32_t last_target = 0;
+    while (!kit.stopped) {
+        kit.executed.push_back(kit.pc);
+        int used = 4;
+        if (kit.step) used = kit.step();
+        else kit.pc += 2;
+        count++;
+        *w.clock += used;
+        const uint32_t pc = kit.pc;
+        if (w.stop_map && w.stop_map[(pc & 0xFFFFFF) >> 1] && (!w.stop_at || w.stop_at(pc))) break;
+        if ((pc < prev || pc > prev + w.jump_span) && w.on_jump && !(reported && pc == last_target)) {
+            w.on_jump(pc);
+            reported = true;
+            last_target = pc;
+        }
+        if (*w.clock >= *w.deadline) break;
+        prev = pc;
+    }
+    return count;
+}
+
 void interp_end_timeslice() {
     kit.end_slice = true;
     kit.end_slice_calls++;

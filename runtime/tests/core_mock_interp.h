@@ -1,6 +1,7 @@
 // A scripted stand-in for the 68000 interpreter kit, for testing the dispatcher
 // and the bridge without running real 68000 code. Each executed instruction
-// calls `step` (default: advance pc by 2, cost 4 cycles).
+// calls `step` (default: advance pc by 2, cost 4 cycles); interp_run_watched
+// makes the kit's checks after each one.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -19,6 +20,7 @@ struct state {
     int init_calls;
     int cpu_type;
     int end_slice_calls;
+    int watched_runs;                    // interp_run_watched calls
     std::vector<int> budgets;            // every interp_execute budget
     std::vector<uint32_t> executed;      // pc of every instruction run
     std::vector<int> irq_levels;         // every interp_set_irq level
