@@ -73,20 +73,15 @@ uint32_t interp_bus_read_pc32(uint32_t a) { LOGGED(FLAT_READ_PC, 4, a, flat_read
 uint32_t interp_dasm_read16(uint32_t a) { return rd16(a); }
 uint32_t interp_dasm_read32(uint32_t a) { return flat_read32(a); }
 
-workload_result flat_run_workload(const char* image_path) {
-    workload_result res{};
+namespace {
+// Loads the image and resets the processor; false when the image cannot be read.
+bool load_workload(const char* image_path) {
     flat_clear();
     FILE* f = std::fopen(image_path, "rb");
-    if (!f) {
-        res.status = -1;
-        return res;
-    }
+    if (!f) return false;
     const size_t n = std::fread(flat_ram + 0x1000, 1, sizeof flat_ram - 0x1000, f);
     std::fclose(f);
-    if (n == 0) {
-        res.status = -1;
-        return res;
-    }
+    if (n == 0) return false;
     flat_write32(0, 0x00FF8000);
     flat_write32(4, 0x00001000);
     interp_init();
@@ -96,12 +91,35 @@ workload_result flat_run_workload(const char* image_path) {
     interp_set_reg(INTERP_REG_PC, flat_read32(4));
     interp_set_irq(0);
     done_at = 0;
-    int64_t cycles = 0;
-    while (flat_read32(0x400) == 0) cycles += interp_execute(768);
+    return true;
+}
+
+workload_result finish_workload(int64_t cycles) {
+    workload_result res{};
     res.status = (int)flat_read32(0x400);
     res.d0 = interp_get_reg(nullptr, INTERP_REG_D0);
     res.checksum = flat_read32(0x404);
     res.insns = done_at;
     res.cycles = cycles;
     return res;
+}
+}  // namespace
+
+workload_result flat_run_workload(const char* image_path) {
+    if (!load_workload(image_path)) return workload_result{-1, 0, 0, 0, 0};
+    int64_t cycles = 0;
+    while (flat_read32(0x400) == 0) cycles += interp_execute(768);
+    return finish_workload(cycles);
+}
+
+workload_result flat_run_workload_watched(const char* image_path, const uint8_t* stop_map,
+                                          void (*on_jump)(uint32_t)) {
+    if (!load_workload(image_path)) return workload_result{-1, 0, 0, 0, 0};
+    int64_t cycles = 0, deadline = 0;
+    const interp_watch watch = {&cycles, &deadline, stop_map, nullptr, on_jump, 10};
+    while (flat_read32(0x400) == 0) {
+        deadline = cycles + 768;
+        interp_run_watched(watch);
+    }
+    return finish_workload(cycles);
 }

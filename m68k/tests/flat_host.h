@@ -22,6 +22,10 @@ struct workload_result {
 // $1000) and runs it in slices of 768 cycles until the done flag is set.
 // Returns status -1 when the image cannot be read.
 workload_result flat_run_workload(const char* image_path);
+// The same through watched runs up to the same slice ends, with the given stop
+// map (a run may end early at a marked address) and jump hook.
+workload_result flat_run_workload_watched(const char* image_path, const uint8_t* stop_map,
+                                          void (*on_jump)(uint32_t));
 
 // Access log of the test build (compiled with FLAT_HOST_LOG): every callback
 // appends one record while flat_log is set; flat_on_write, when set, is called

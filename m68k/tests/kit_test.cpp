@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <ostream>
 #include <vector>
 
 #include "m68k/alu.h"
@@ -588,6 +589,183 @@ TEST(Workload, ShortRunChecksumAndInstructionCount) {
     EXPECT_EQ(r.d0, 0xCBA14B67u);
     EXPECT_EQ(r.checksum, 0xCBA14B67u);
     EXPECT_EQ(r.insns, 2963u + 107u * 1000u);
+}
+
+TEST(Workload, WatchedRunToTheSameSliceEndsGivesTheSameResult) {
+    const workload_result slices = flat_run_workload(BENCH_SHORT_IMAGE);
+    std::vector<uint8_t> nothing_marked(kInterpStopMapBytes);
+    const workload_result watched = flat_run_workload_watched(BENCH_SHORT_IMAGE, nothing_marked.data(), nullptr);
+    ASSERT_EQ(watched.status, 1);
+    EXPECT_EQ(watched.checksum, slices.checksum);
+    EXPECT_EQ(watched.insns, slices.insns);
+    EXPECT_EQ(watched.cycles, slices.cycles);
+}
+
+// ---- watched runs --------------------------------------------------------------------
+// Each case runs once through interp_run_watched and once through the step loop
+// a host would write with interp_execute(1); both must leave the same state,
+// clock, jump reports (the step loop's without repeats of the last target) and
+// clocks seen by the bus.
+
+int64_t w_clock, w_deadline;
+std::vector<uint32_t> w_jumps;
+std::vector<int64_t> w_write_clocks;
+void note_jump(uint32_t pc) { w_jumps.push_back(pc); }
+bool decline(uint32_t) { return false; }
+void note_write(uint32_t) { w_write_clocks.push_back(w_clock); }
+void raise_level_1(uint32_t) {
+    w_write_clocks.push_back(w_clock);
+    interp_set_irq(1);
+}
+void lower_deadline(uint32_t) {
+    w_write_clocks.push_back(w_clock);
+    w_deadline = w_clock + 6;
+    interp_end_timeslice();
+}
+
+struct watch_trace {
+    uint64_t count;
+    int64_t clock;
+    uint32_t pc, sr, a7, d0;
+    bool stopped;
+    std::vector<uint32_t> jumps;
+    std::vector<int64_t> write_clocks;
+    bool operator==(const watch_trace&) const = default;
+};
+std::ostream& operator<<(std::ostream& o, const watch_trace& t) {
+    o << std::hex << "count " << t.count << " clock " << t.clock << " pc " << t.pc << " sr " << t.sr << " a7 "
+      << t.a7 << " d0 " << t.d0 << (t.stopped ? " stopped" : "") << " jumps";
+    for (uint32_t j : t.jumps) o << " " << j;
+    o << " write clocks";
+    for (int64_t c : t.write_clocks) o << " " << c;
+    return o;
+}
+
+struct watch_case {
+    const char* name;
+    std::vector<std::pair<uint32_t, std::vector<uint16_t>>> code;  // on NOPs from $1000 to $1100
+    uint32_t sr;
+    int irq;
+    int64_t slice;
+    std::vector<uint32_t> marks;
+    bool declines;
+    void (*on_write)(uint32_t);
+    // the watched run, as it must come out
+    uint64_t count;
+    uint32_t pc;
+    std::vector<uint32_t> jumps;
+};
+
+std::vector<uint8_t>& stop_map() {
+    static std::vector<uint8_t> map(kInterpStopMapBytes);
+    return map;
+}
+
+void prepare(const watch_case& c) {
+    reset_cpu({}, c.sr);
+    for (uint32_t a = CODE; a < CODE + 0x100; a += 2) {
+        flat_ram[a] = 0x4E;
+        flat_ram[a + 1] = 0x71;
+    }
+    for (const auto& [address, words] : c.code) {
+        uint32_t a = address;
+        for (uint16_t w : words) {
+            flat_ram[a] = (uint8_t)(w >> 8);
+            flat_ram[a + 1] = (uint8_t)w;
+            a += 2;
+        }
+    }
+    flat_write32(0x64, 0x3100);
+    interp_set_reg(INTERP_REG_A0, 0x5000);
+    interp_set_irq(c.irq);
+    w_clock = 1000;
+    w_deadline = 1000 + c.slice;
+    w_jumps.clear();
+    w_write_clocks.clear();
+    flat_on_write = c.on_write;
+}
+
+watch_trace finish(uint64_t count) {
+    flat_on_write = nullptr;
+    return {count, w_clock, reg(INTERP_REG_PC), reg(INTERP_REG_SR), reg(INTERP_REG_A7), reg(INTERP_REG_D0),
+            interp_is_stopped(), w_jumps, w_write_clocks};
+}
+
+watch_trace step_loop(const watch_case& c) {
+    prepare(c);
+    const std::vector<uint8_t>& map = stop_map();
+    uint64_t count = 0;
+    if (w_clock < w_deadline) {
+        uint32_t prev = reg(INTERP_REG_PC);
+        for (;;) {
+            if (interp_is_stopped()) break;
+            w_clock += interp_execute(1);
+            count++;
+            const uint32_t now = reg(INTERP_REG_PC);
+            if (map[(now & 0xFFFFFF) >> 1] && !c.declines) break;
+            if ((now < prev || now > prev + 10) && (w_jumps.empty() || w_jumps.back() != now)) w_jumps.push_back(now);
+            if (w_clock >= w_deadline) break;
+            prev = now;
+        }
+    }
+    return finish(count);
+}
+
+watch_trace watched(const watch_case& c) {
+    prepare(c);
+    const interp_watch w = {&w_clock, &w_deadline, stop_map().data(), c.declines ? decline : nullptr, note_jump, 10};
+    return finish(interp_run_watched(w));
+}
+
+TEST(Watched, RunsAsTheStepLoop) {
+    const watch_case cases[] = {
+        {"straight into a marked address", {}, 0x2700, 0, 1000, {CODE + 8}, false, nullptr, 4, CODE + 8, {}},
+        {"a marked address declined", {}, 0x2700, 0, 24, {CODE + 8}, true, nullptr, 6, CODE + 12, {}},
+        {"loop, long and short forward branches",
+         {{CODE, {0x7002}},                           // moveq #2,d0
+          {CODE + 4, {0x51C8, 0xFFFC}},               // dbra d0,$1002
+          {CODE + 8, {0x6000, 0x0046}},               // bra.w $1050
+          {CODE + 0x50, {0x6004}}},                   // bra.s $1056
+         0x2700, 0, 100, {}, false, nullptr, 17, CODE + 0x66, {CODE + 2, CODE + 0x50}},
+        {"STOP inside", {{CODE + 2, {0x4E72, 0x2700}}}, 0x2700, 0, 1000, {}, false, nullptr, 2, CODE + 6, {}},
+        {"interrupt raised by the bus", {{CODE + 2, {0x3080}}}, 0x2000, 0, 80, {}, false, raise_level_1, 8, 0x310C,
+         {0x3102}},
+        {"interrupt let through by the program", {{CODE + 2, {0x46FC, 0x2000}}}, 0x2700, 1, 70, {}, false, note_write,
+         4, 0x3104, {0x3102}},
+        {"deadline lowered from the bus", {{CODE + 4, {0x3080}}}, 0x2700, 0, 1000, {}, false, lower_deadline, 3,
+         CODE + 6, {}},
+        {"deadline already reached", {}, 0x2700, 0, 0, {}, false, nullptr, 0, CODE, {}},
+    };
+    for (const watch_case& c : cases) {
+        for (uint32_t m : c.marks) stop_map()[m >> 1] = 1;
+        const watch_trace reference = step_loop(c);
+        const watch_trace run = watched(c);
+        for (uint32_t m : c.marks) stop_map()[m >> 1] = 0;
+        EXPECT_EQ(run, reference) << c.name;
+        EXPECT_EQ(run.count, c.count) << c.name;
+        EXPECT_EQ(run.pc, c.pc) << c.name;
+        EXPECT_EQ(run.jumps, c.jumps) << c.name;
+    }
+}
+
+TEST(Watched, StoppedProcessorRunsNothingAndEveryJumpTargetIsReportedOnceInARow) {
+    watch_case stopped{"stopped", {}, 0x2700, 0, 1000, {}, false, nullptr, 0, CODE, {}};
+    prepare(stopped);
+    interp_set_stopped();
+    const interp_watch w = {&w_clock, &w_deadline, nullptr, nullptr, note_jump, 10};
+    EXPECT_EQ(interp_run_watched(w), 0u);
+    EXPECT_EQ(w_clock, 1000);
+
+    // bra.s to itself: the same target each time, reported once
+    watch_case spin{"spin", {{CODE, {0x60FE}}}, 0x2700, 0, 100, {}, false, nullptr, 0, CODE, {}};
+    prepare(spin);
+    EXPECT_EQ(interp_run_watched(w), 10u);
+    EXPECT_EQ(w_jumps, std::vector<uint32_t>{});  // pc stays equal: no jump at all
+    // two branches to each other alternate their targets: every one is reported
+    watch_case pair{"pair", {{CODE, {0x6010}}, {CODE + 0x12, {0x60EC}}}, 0x2700, 0, 40, {}, false, nullptr, 0, CODE, {}};
+    prepare(pair);
+    EXPECT_EQ(interp_run_watched(w), 4u);
+    EXPECT_EQ(w_jumps, (std::vector<uint32_t>{CODE + 0x12, CODE, CODE + 0x12, CODE}));
 }
 
 }  // namespace
