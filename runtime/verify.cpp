@@ -368,11 +368,9 @@ const uint32_t* miss_list_data() { return miss_list; }
 // ---------------------------------------------------------------------------
 // Hot-spot profile
 
-struct profile_entry {
-    uint32_t address;
-    uint64_t count;
-};
-static profile_entry profile_table[4096];
+static profile_entry profile_table[kProfileSlots];
+
+const profile_entry* profile_entries() { return profile_table; }
 
 void profile_add(uint32_t start, uint64_t count) {
     uint32_t slot = (start * 0x9E3779B1u) & 0xFFF;

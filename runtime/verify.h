@@ -65,6 +65,12 @@ void record_miss(uint32_t address);
 size_t miss_count();                     // addresses listed so far
 const uint32_t* miss_list_data();        // in order of first occurrence
 void profile_add(uint32_t start, uint64_t count);
+struct profile_entry {
+    uint32_t address;   // where an interpreter episode began
+    uint64_t count;     // instructions interpreted from there; 0: a free slot
+};
+constexpr size_t kProfileSlots = 4096;
+const profile_entry* profile_entries();  // the kProfileSlots slots, in slot order
 void print_exec_stats();
 int dump_misses(const char* path);
 int compare_u32(const void* a, const void* b);   // qsort order for unsigned 32-bit values
