@@ -1390,8 +1390,7 @@ template <bool MAPPED> uint64_t run_watched(const interp_watch& watch) {
     const uint32_t span = watch.jump_span;
     const uint64_t first = C.insns;
     uint32_t prev = C.pc;
-    bool reported = false;    // a jump was reported in this run, to last_target
-    uint32_t last_target = 0;
+    uint64_t last_target = ~0ull;  // the pc reported last in this run, none yet
     int64_t base = *clock;
     C.used = 0;
     C.attention = budget_to(*deadline - base);
@@ -1405,9 +1404,8 @@ template <bool MAPPED> uint64_t run_watched(const interp_watch& watch) {
             if (!stop_at || stop_at(pc)) break;
         }
         if (pc < prev || pc > prev + span) [[unlikely]] {
-            if (!reported || pc != last_target) {
+            if (pc != last_target) {
                 on_jump(pc);
-                reported = true;
                 last_target = pc;
             }
         }
