@@ -1,0 +1,3 @@
+; sprite scale request
+        org     $05837E
+        jsr     $732C.w                 ; 05837E
