@@ -1,9 +1,9 @@
 ; four-digit writer: digits D3, D2, D1, D0 into fix-layer cells, leading zeros blank
         org     $006064
         lsr.w   #8, d2                  ; 006064
-        lsr.w   #8, d3                  ; 006066
-        lsr.w   #4, d3                  ; 006068
-        lea     $000069AE.l, a1         ; 00606A
+        andi.w  #$F000, d3              ; 006066 the top nibble of D3 ...
+        rol.w   #4, d3                  ; 00606A ... moved down (D3 >> 12)
+        lea     $0069AE(pc), a1         ; 00606C its displacement word reads as BCHG D4,D0
         move.w  a0, d4                  ; 006070
         swap    d4                      ; 006072
         cmpi.b  #1, $6055(a5)           ; 006074
