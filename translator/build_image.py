@@ -352,6 +352,7 @@ def merge(results, out):
             owners.append((off, off + n, name))
     if problems:
         return problems
+    os.makedirs(out, exist_ok=True)
     write_if_changed(os.path.join(out, 'image.bin'), bytes(image))
     write_if_changed(os.path.join(out, 'known.bin'), bytes(known))
     write_if_changed(os.path.join(out, 'lines.txt'), '\n'.join(sorted(lines)) + '\n')
