@@ -1,0 +1,3 @@
+; menu page
+        org     $05B51C
+        bsr.w   $05B540                 ; 05B51C
