@@ -12,7 +12,7 @@
         tst.w   d3                      ; 006080
         beq.s   $006096                 ; 006082
         move.b  #1, $6055(a5)           ; 006084
-        move.w  #0, d4                  ; 00608A
+        andi.w  #0, d4                  ; 00608A
         move.b  0(a1,d3.w), d4          ; 00608E
         or.w    $6052(a5), d4           ; 006092
         move.l  d4, $3C0000.l           ; 006096
@@ -24,7 +24,7 @@
         tst.w   d2                      ; 0060B2
         beq.s   $0060C8                 ; 0060B4
         move.b  #1, $6055(a5)           ; 0060B6
-        move.w  #0, d4                  ; 0060BC
+        andi.w  #0, d4                  ; 0060BC
         move.b  0(a1,d2.w), d4          ; 0060C0
         or.w    $6052(a5), d4           ; 0060C4
         move.l  d4, $3C0000.l           ; 0060C8
@@ -36,7 +36,7 @@
         tst.w   d1                      ; 0060E2
         beq.s   $0060F8                 ; 0060E4
         move.b  #1, $6055(a5)           ; 0060E6
-        move.w  #0, d4                  ; 0060EC
+        andi.w  #0, d4                  ; 0060EC
         move.b  0(a1,d1.w), d4          ; 0060F0
         or.w    $6052(a5), d4           ; 0060F4
         move.l  d4, $3C0000.l           ; 0060F8
@@ -48,7 +48,7 @@
         tst.w   d0                      ; 006112
         beq.s   $006128                 ; 006114
         move.b  #1, $6055(a5)           ; 006116
-        move.w  #0, d4                  ; 00611C
+        andi.w  #0, d4                  ; 00611C
         move.b  0(a1,d0.w), d4          ; 006120
         or.w    $6052(a5), d4           ; 006124
         move.l  d4, $3C0000.l           ; 006128
