@@ -1,14 +1,16 @@
-// Whole-machine speed, each figure beside the one it is compared with, the
-// repetitions of the two interleaved:
+// Whole-machine speed, each figure measured beside the one it is compared with:
 //   - the test ROM set run headless (68000, video chip and line renderer, Z80
 //     and the sound chip) with its native routines and in the interpreter only,
 //     in emulated frames per second of host time;
 //   - the shared 68000 workload run by the dispatcher on a flat 16 MB memory
 //     with no routines, so that every instruction takes the miss path, and in
 //     the interpreter-only path's slices, in millions of instructions per second.
-// After the runs it prints the medians and their ratios.
+// Each benchmark alternates the two runs several times and reports the median
+// of each and the median of the ratios of neighbouring runs, which a host whose
+// speed drifts (shared with other work) affects least; a summary follows.
 #include <benchmark/benchmark.h>
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -30,30 +32,65 @@
 
 namespace {
 
-std::map<std::string, std::vector<double>> figures;   // per benchmark, one per repetition
+constexpr int kPairs = 7;
 
 double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v.empty() ? 0 : v[v.size() / 2];
 }
 
-void BM_TestRomSet(benchmark::State& state, bool interp_only) {
-    const long frames = 3000;
-    for (auto _ : state) {
-        std::string frames_text = std::to_string(frames);
-        std::vector<std::string> args = {"dunvel", "--rom-path", TESTROM_DIR, "--headless", "--frames", frames_text};
-        if (interp_only) args.push_back("--interp");
-        std::vector<char*> argv;
-        for (auto& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        int status = runtime_main((int)args.size(), argv.data(), game_descriptor, entry_table, entry_table_count);
-        if (status != 0) state.SkipWithError("the run failed");
-    }
-    state.counters["frames_per_second"] =
-        benchmark::Counter((double)frames * (double)state.iterations(), benchmark::Counter::kIsRate);
-    state.counters["times_real_time"] = benchmark::Counter(
-        (double)frames * (double)state.iterations() / 59.185606, benchmark::Counter::kIsRate);
+double seconds_since(std::chrono::steady_clock::time_point t0) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
+
+// The figures of one benchmark: per run of each side, and their ratios.
+struct pair_figures {
+    std::vector<double> first, second, ratio;
+    void add(double a, double b) {
+        first.push_back(a);
+        second.push_back(b);
+        ratio.push_back(a / b);
+    }
+};
+std::map<std::string, pair_figures> summary;
+
+// ---- test ROM set ----------------------------------------------------------------
+
+constexpr long kFrames = 3000;
+
+// Frames per second of one headless run of the test ROM set, or 0 when it failed.
+double test_rom_set_speed(bool interp_only) {
+    std::vector<std::string> args = {"dunvel", "--rom-path", TESTROM_DIR, "--headless", "--frames",
+                                     std::to_string(kFrames)};
+    if (interp_only) args.push_back("--interp");
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    const auto t0 = std::chrono::steady_clock::now();
+    const int status = runtime_main((int)args.size(), argv.data(), game_descriptor, entry_table, entry_table_count);
+    const double t = seconds_since(t0);
+    return status == 0 ? kFrames / t : 0;
+}
+
+void BM_TestRomSetNativeAndInterpreted(benchmark::State& state) {
+    pair_figures& f = summary["test ROM set"];
+    for (auto _ : state) {
+        for (int i = 0; i < kPairs; i++) {
+            const double native = test_rom_set_speed(false), interp = test_rom_set_speed(true);
+            if (native == 0 || interp == 0) {
+                state.SkipWithError("a run failed");
+                return;
+            }
+            f.add(native, interp);
+        }
+    }
+    state.counters["native_frames_per_second"] = median(f.first);
+    state.counters["interp_frames_per_second"] = median(f.second);
+    state.counters["native_over_interp"] = median(f.ratio);
+}
+BENCHMARK(BM_TestRomSetNativeAndInterpreted)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// ---- 68000 workload ------------------------------------------------------------
 
 std::vector<uint8_t> flat_memory(1u << 24);
 
@@ -82,64 +119,49 @@ bool load_workload(int interp_only) {
     return true;
 }
 
-void BM_Workload(benchmark::State& state, bool interp_only) {
-    uint64_t insns = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        if (!load_workload(interp_only)) {
-            state.SkipWithError("the workload image cannot be read");
-            return;
-        }
-        state.ResumeTiming();
-        while (flat_long(0x400) == 0) run_cpu(cycles + 768);
-        insns = interp_instruction_count();
-    }
-    if (flat_long(0x400) != 1 || flat_long(0x404) != 0xEBA0EB27u) {
-        state.SkipWithError("the workload did not finish with the expected checksum");
-        return;
-    }
-    state.counters["MIPS"] = benchmark::Counter((double)insns * state.iterations() / 1e6, benchmark::Counter::kIsRate);
+// Instructions per second of one run of the workload, or 0 when it did not
+// finish with the expected checksum.
+double workload_speed(bool interp_only) {
+    if (!load_workload(interp_only)) return 0;
+    const auto t0 = std::chrono::steady_clock::now();
+    while (flat_long(0x400) == 0) run_cpu(cycles + 768);
+    const double t = seconds_since(t0);
+    if (flat_long(0x400) != 1 || flat_long(0x404) != 0xEBA0EB27u) return 0;
+    return (double)interp_instruction_count() / t;
 }
 
-// Keeps every repetition's figure for the summary.
-class FigureKeeper : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) {
-            if (r.run_type != Run::RT_Iteration || r.error_occurred) continue;
-            for (const char* name : {"frames_per_second", "MIPS"}) {
-                auto it = r.counters.find(name);
-                if (it != r.counters.end()) figures[r.run_name.function_name].push_back(it->second.value);
+void BM_WorkloadMissPathAndSlices(benchmark::State& state) {
+    pair_figures& f = summary["68000 workload"];
+    for (auto _ : state) {
+        for (int i = 0; i < kPairs; i++) {
+            const double miss = workload_speed(false), slices = workload_speed(true);
+            if (miss == 0 || slices == 0) {
+                state.SkipWithError("the workload image cannot be read or did not finish as expected");
+                return;
             }
+            f.add(miss / 1e6, slices / 1e6);
         }
-        ConsoleReporter::ReportRuns(runs);
     }
-};
+    state.counters["miss_path_MIPS"] = median(f.first);
+    state.counters["slices_MIPS"] = median(f.second);
+    state.counters["miss_path_over_slices"] = median(f.ratio);
+}
+BENCHMARK(BM_WorkloadMissPathAndSlices)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 
-BENCHMARK_CAPTURE(BM_TestRomSet, native, false)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
-BENCHMARK_CAPTURE(BM_TestRomSet, interp, true)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
-BENCHMARK_CAPTURE(BM_Workload, miss_path, false)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
-BENCHMARK_CAPTURE(BM_Workload, interp_slices, true)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
-
 int main(int argc, char** argv) {
-    std::vector<char*> args(argv, argv + argc);
-    std::string interleave = "--benchmark_enable_random_interleaving=true";
-    args.insert(args.begin() + 1, interleave.data());
-    int n = (int)args.size();
-    benchmark::Initialize(&n, args.data());
-    if (benchmark::ReportUnrecognizedArguments(n, args.data())) return 1;
-    FigureKeeper reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    const double native = median(figures["BM_TestRomSet/native"]), interp = median(figures["BM_TestRomSet/interp"]);
-    const double miss = median(figures["BM_Workload/miss_path"]), slices = median(figures["BM_Workload/interp_slices"]);
-    if (native > 0 && interp > 0)
-        std::printf("test ROM set: native %.0f frames/s, interpreter only %.0f frames/s: native at %.2fx\n", native,
-                    interp, native / interp);
-    if (miss > 0 && slices > 0)
-        std::printf("68000 workload: miss path %.1f MIPS, interpreter slices %.1f MIPS: miss path at %.0f%%\n", miss,
-                    slices, 100 * miss / slices);
+    for (const auto& [name, f] : summary) {
+        if (name == "test ROM set")
+            std::printf("test ROM set: native %.0f frames/s, interpreter only %.0f frames/s; native at %.2fx\n",
+                        median(f.first), median(f.second), median(f.ratio));
+        else
+            std::printf("68000 workload: miss path %.1f MIPS, interpreter slices %.1f MIPS; miss path at %.0f%%\n",
+                        median(f.first), median(f.second), 100 * median(f.ratio));
+    }
     return 0;
 }
