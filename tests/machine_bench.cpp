@@ -54,6 +54,28 @@ struct pair_figures {
 };
 std::map<std::string, pair_figures> summary;
 
+// Alternates speed(false) and speed(true) kPairs times, keeps the
+// figures under `name` and reports their medians as counters `first` and
+// `second` and the ratio's as `ratio`. A speed of 0 is a failed run.
+template <typename Speed>
+void measure_pairs(benchmark::State& state, const char* name, Speed speed, const char* first, const char* second,
+                   const char* ratio) {
+    pair_figures& f = summary[name];
+    for (auto _ : state) {
+        for (int i = 0; i < kPairs; i++) {
+            const double a = speed(false), b = speed(true);
+            if (a == 0 || b == 0) {
+                state.SkipWithError("a run failed");
+                return;
+            }
+            f.add(a, b);
+        }
+    }
+    state.counters[first] = median(f.first);
+    state.counters[second] = median(f.second);
+    state.counters[ratio] = median(f.ratio);
+}
+
 // ---- test ROM set ----------------------------------------------------------------
 
 constexpr long kFrames = 3000;
@@ -73,20 +95,8 @@ double test_rom_set_speed(bool interp_only) {
 }
 
 void BM_TestRomSetNativeAndInterpreted(benchmark::State& state) {
-    pair_figures& f = summary["test ROM set"];
-    for (auto _ : state) {
-        for (int i = 0; i < kPairs; i++) {
-            const double native = test_rom_set_speed(false), interp = test_rom_set_speed(true);
-            if (native == 0 || interp == 0) {
-                state.SkipWithError("a run failed");
-                return;
-            }
-            f.add(native, interp);
-        }
-    }
-    state.counters["native_frames_per_second"] = median(f.first);
-    state.counters["interp_frames_per_second"] = median(f.second);
-    state.counters["native_over_interp"] = median(f.ratio);
+    measure_pairs(state, "test ROM set", test_rom_set_speed, "native_frames_per_second", "interp_frames_per_second",
+                  "native_over_interp");
 }
 BENCHMARK(BM_TestRomSetNativeAndInterpreted)->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -131,20 +141,8 @@ double workload_speed(bool interp_only) {
 }
 
 void BM_WorkloadMissPathAndSlices(benchmark::State& state) {
-    pair_figures& f = summary["68000 workload"];
-    for (auto _ : state) {
-        for (int i = 0; i < kPairs; i++) {
-            const double miss = workload_speed(false), slices = workload_speed(true);
-            if (miss == 0 || slices == 0) {
-                state.SkipWithError("the workload image cannot be read or did not finish as expected");
-                return;
-            }
-            f.add(miss / 1e6, slices / 1e6);
-        }
-    }
-    state.counters["miss_path_MIPS"] = median(f.first);
-    state.counters["slices_MIPS"] = median(f.second);
-    state.counters["miss_path_over_slices"] = median(f.ratio);
+    measure_pairs(state, "68000 workload", [](bool interp_only) { return workload_speed(interp_only) / 1e6; },
+                  "miss_path_MIPS", "slices_MIPS", "miss_path_over_slices");
 }
 BENCHMARK(BM_WorkloadMissPathAndSlices)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -10,10 +10,13 @@
 
 #include "m68k/tests/flat_host.h"
 
-static void BM_InterpreterWorkload(benchmark::State& state) {
+#include "m68k/interp.h"
+
+// Runs the workload once per iteration through `run` and reports its speed.
+template <typename Run> static void measure_workload(benchmark::State& state, Run run) {
     workload_result r{};
     for (auto _ : state) {
-        r = flat_run_workload(BENCH_IMAGE);
+        r = run();
         if (r.status != 1 || r.checksum != 0xEBA0EB27u || r.insns != 198380963u) {
             state.SkipWithError("workload did not finish with the expected checksum and count");
             return;
@@ -23,6 +26,10 @@ static void BM_InterpreterWorkload(benchmark::State& state) {
                                                 benchmark::Counter::kIsRate);
     state.counters["Mcycles/s"] = benchmark::Counter((double)r.cycles * state.iterations() / 1e6,
                                                      benchmark::Counter::kIsRate);
+}
+
+static void BM_InterpreterWorkload(benchmark::State& state) {
+    measure_workload(state, [] { return flat_run_workload(BENCH_IMAGE); });
 }
 BENCHMARK(BM_InterpreterWorkload)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)
     ->ReportAggregatesOnly(true);
@@ -34,19 +41,8 @@ static void mark_jump(uint32_t pc) {
 }
 
 static void BM_WatchedWorkload(benchmark::State& state) {
-    const std::vector<uint8_t> stop_map(1 << 20);
-    workload_result r{};
-    for (auto _ : state) {
-        r = flat_run_workload_watched(BENCH_IMAGE, stop_map.data(), mark_jump);
-        if (r.status != 1 || r.checksum != 0xEBA0EB27u || r.insns != 198380963u) {
-            state.SkipWithError("workload did not finish with the expected checksum and count");
-            return;
-        }
-    }
-    state.counters["MIPS"] = benchmark::Counter((double)r.insns * state.iterations() / 1e6,
-                                                benchmark::Counter::kIsRate);
-    state.counters["Mcycles/s"] = benchmark::Counter((double)r.cycles * state.iterations() / 1e6,
-                                                     benchmark::Counter::kIsRate);
+    const std::vector<uint8_t> stop_map(kInterpStopMapBytes);
+    measure_workload(state, [&] { return flat_run_workload_watched(BENCH_IMAGE, stop_map.data(), mark_jump); });
 }
 BENCHMARK(BM_WatchedWorkload)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)
     ->ReportAggregatesOnly(true);
