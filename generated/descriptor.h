@@ -25,6 +25,18 @@ struct game_descriptor_t {
     uint32_t fix_bank_type;
 };
 
+// A run of whole instructions that a translated routine was rebuilt from: its
+// 68000 address, length and bytes (in 68000 order). routine numbers the
+// routine, so that spans of one routine can be counted together.
+struct native_code_span {
+    uint32_t routine;
+    uint32_t address;
+    uint32_t length;
+    const char* bytes;
+};
+
 extern const game_descriptor_t game_descriptor;
 extern const entry_point entry_table[];
 extern const size_t entry_table_count;
+extern const native_code_span native_code_spans[];
+extern const size_t native_code_span_count;

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <set>
 #include <string>
 #include <vector>
 #include "frontend/frontend.h"
@@ -115,6 +116,42 @@ int parse_command_line(int argc, char** argv, run_options* o) {
 }
 
 namespace {
+const native_code_span* code_spans;
+size_t code_span_count;
+}  // namespace
+
+void set_native_code_spans(const native_code_span* spans, size_t count) {
+    code_spans = spans;
+    code_span_count = count;
+}
+
+size_t count_changed_routines(const native_code_span* spans, size_t count, const uint8_t* program,
+                              uint64_t program_size, const uint8_t* system_rom, uint64_t system_rom_size) {
+    std::set<uint32_t> changed;
+    for (size_t i = 0; i < count; i++) {
+        const native_code_span& span = spans[i];
+        for (uint32_t k = 0; k < span.length && !changed.count(span.routine); k++) {
+            const uint32_t a = span.address + k;
+            const uint8_t* rom = program;
+            uint64_t size = program_size, offset;
+            if (a < 0x100000) {
+                offset = a;
+            } else if (a >= 0x200000 && a < 0x300000) {
+                offset = 0x100000 + (a - 0x200000);   // the banked window's first bank
+            } else if (a >= 0xC00000 && a < 0xC20000) {
+                rom = system_rom;
+                size = system_rom_size;
+                offset = a - 0xC00000;
+            } else {
+                continue;
+            }
+            if (!rom || offset >= size || rom[offset] != (uint8_t)span.bytes[k]) changed.insert(span.routine);
+        }
+    }
+    return changed.size();
+}
+
+namespace {
 // The output files, checked before anything runs: two outputs that name one
 // file would destroy each other (a bad command line), and a path that cannot
 // take the file (a special file, a missing folder, no permission) would lose
@@ -171,8 +208,24 @@ int runtime_main(int argc, char** argv, const game_descriptor_t& descriptor,
 
     if (opts.input_path && load_input_script(opts.input_path) != 0) return 1;
 
-    rom_set roms;
+    // The images live until the process ends (the memory map and the sound
+    // system read them); kept here, they stay reachable also after a failed
+    // start-up.
+    static rom_set roms;
     if (load_rom_set(opts.rom_path, opts.bios_path, opts.bios, descriptor, &roms) != 0) return 1;
+
+    int only = opts.interp || count == 0;
+    // Native routines run on a ROM set whose code differs from the code they
+    // were rebuilt from: their results may well differ from the interpreter's.
+    if (!only && code_spans) {
+        size_t changed = count_changed_routines(code_spans, code_span_count, roms.program, descriptor.program_size,
+                                                roms.system_rom, roms.system_rom_size);
+        if (changed)
+            fprintf(stderr,
+                    "warning: the ROM set's code differs from the code of %zu native routines; "
+                    "--verify compares them with the interpreter\n",
+                    changed);
+    }
 
     memory_config config{};
     config.program_rom = roms.program;
@@ -181,15 +234,21 @@ int runtime_main(int argc, char** argv, const game_descriptor_t& descriptor,
     config.has_backup_ram = 1;
     memory_init(config);
     io_reset(1);
-    gfx_decode(roms.sprites, descriptor.sprite_size, roms.fix, roms.fix_size, roms.system_fix,
-               roms.shrink, descriptor.fix_bank_type);
-    free(roms.sprites);
-    roms.sprites = nullptr;
+    int decoded = gfx_decode(roms.sprites, descriptor.sprite_size, roms.fix, roms.fix_size, roms.system_fix,
+                             roms.shrink, descriptor.fix_bank_type);
+    // The tile decoding keeps copies of its own: the images it read go.
+    for (uint8_t** image : {&roms.sprites, &roms.fix, &roms.system_fix, &roms.shrink}) {
+        free(*image);
+        *image = nullptr;
+    }
+    if (decoded != 0) {
+        fprintf(stderr, "error: out of memory decoding the tiles\n");
+        return 1;
+    }
     if (sound_init_sized(roms.sound, roms.sound_size, roms.system_sound, roms.system_sound_size,
                          roms.samples, roms.sample_sizes, roms.sample_count) != 0)
         return 1;
 
-    int only = opts.interp || count == 0;
     build_dispatch_tables(entries, count, only);
     set_verify_mode(opts.verify);
 

@@ -4,5 +4,6 @@
 #include "runtime/runtime.h"
 
 int main(int argc, char** argv) {
+    set_native_code_spans(native_code_spans, native_code_span_count);
     return runtime_main(argc, argv, game_descriptor, entry_table, entry_table_count);
 }

@@ -11,6 +11,7 @@ struct entry_point {
 };
 
 struct game_descriptor_t;
+struct native_code_span;
 
 // Dispatcher
 void build_dispatch_tables(const entry_point* entries, size_t count, int interp_only);
@@ -37,5 +38,12 @@ void watchdog_kick();
 void power_on_reset();
 
 // Start-up driver
+// The code the native routines were rebuilt from; when given (before
+// runtime_main), start-up warns about a ROM set whose code differs from it.
+void set_native_code_spans(const native_code_span* spans, size_t count);
+// The number of routines with a span whose bytes differ from the program-ROM
+// region ($000000-$0FFFFF, the banked window's first bank) or the system ROM.
+size_t count_changed_routines(const native_code_span* spans, size_t count, const uint8_t* program,
+                              uint64_t program_size, const uint8_t* system_rom, uint64_t system_rom_size);
 int runtime_main(int argc, char** argv, const game_descriptor_t& descriptor,
                  const entry_point* entries, size_t count);

@@ -416,6 +416,30 @@ int main(int argc, char** argv) {
     for (const auto& [a, r] : owner) std::fprintf(out, "    {0x%06Xu, %s},\n", a, r->name.c_str());
     if (owner.empty()) std::fprintf(out, "    {0, nullptr},\n");
     std::fprintf(out, "};\nconst size_t entry_table_count = %zu;\n", owner.size());
+    // The bytes each routine was rebuilt from, as runs of whole instructions, so
+    // that the runtime can tell a ROM set whose code differs from them.
+    if (!space.empty())
+        std::fprintf(out, "extern const native_code_span native_code_spans[];\n"
+                          "extern const size_t native_code_span_count;\n");
+    std::fprintf(out, "\nconst native_code_span native_code_spans[] = {\n");
+    size_t spans = 0;
+    for (size_t index = 0; index < all.size(); index++) {
+        const routine_code& rc = all[index];
+        auto it = rc.code.begin();
+        while (it != rc.code.end()) {
+            uint32_t start = it->first, end = start;
+            while (it != rc.code.end() && it->first == end) {
+                end += it->second.length;
+                ++it;
+            }
+            std::fprintf(out, "    {%zuu, 0x%06Xu, %uu, \"", index, start, end - start);
+            for (uint32_t a = start; a < end; a++) std::fprintf(out, "\\x%02X", image_bytes[image_offset(a)]);
+            std::fprintf(out, "\"},\n");
+            spans++;
+        }
+    }
+    if (spans == 0) std::fprintf(out, "    {0, 0, 0, \"\"},\n");
+    std::fprintf(out, "};\nconst size_t native_code_span_count = %zu;\n", spans);
     if (!space.empty()) std::fprintf(out, "}  // namespace %s\n", space.c_str());
     if (!table.finish()) return cannot_write(table);
     // The RAM pointer slots, for the differential test's random states.

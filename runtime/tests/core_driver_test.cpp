@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 #include "runtime/core.h"
+#include "runtime/runtime.h"
 
 namespace {
 
@@ -534,6 +535,30 @@ TEST_F(RomSet, RealDescriptorSpritePairsAndShortProgramRom) {
     EXPECT_EQ(sprites[3 * 2 * 0x1000 + 1], 8);
     EXPECT_EQ(sprites[4 * 2 * 0x1000], 0);
     free(sprites);
+}
+
+// ---- native code against the ROM set ----
+
+TEST(NativeCode, RoutinesWhoseBytesDifferAreCounted) {
+    std::vector<uint8_t> program(0x300000, 0), system(0x20000, 0);
+    program[0x001000] = 0x4E;
+    program[0x001001] = 0x75;
+    program[0x100010] = 0x60;        // the banked window's $200010
+    system[0x000400] = 0x12;         // $C00400
+    const native_code_span spans[] = {
+        {0, 0x001000, 2, "\x4E\x75"},
+        {1, 0x200010, 1, "\x60"},
+        {2, 0xC00400, 1, "\x12"},
+        {2, 0x001001, 1, "\x75"},   // a second span of routine 2
+    };
+    EXPECT_EQ(count_changed_routines(spans, 4, program.data(), program.size(), system.data(), system.size()), 0u);
+    program[0x001001] = 0x71;        // routine 0, and routine 2's second span
+    EXPECT_EQ(count_changed_routines(spans, 4, program.data(), program.size(), system.data(), system.size()), 2u);
+    system[0x000400] = 0;            // routine 2 counts once
+    program[0x100010] = 0;
+    EXPECT_EQ(count_changed_routines(spans, 4, program.data(), program.size(), system.data(), system.size()), 3u);
+    // Code beyond a short ROM differs from it.
+    EXPECT_EQ(count_changed_routines(spans + 2, 1, program.data(), program.size(), system.data(), 0x400), 1u);
 }
 
 }  // namespace
