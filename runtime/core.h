@@ -81,9 +81,11 @@ struct rom_set {
     int sample_count;
 };
 
-// Loads and checks the whole set; 0, or 1 after the messages.
+// Loads and checks the whole set; 0, or 1 after the messages (and with every
+// image released).
 int load_rom_set(const char* rom_dir, const char* bios_dir, const char* bios_name,
                  const game_descriptor_t& descriptor, rom_set* set);
+void free_rom_set(rom_set* set);   // releases every image and clears the record
 
 // Frame loop and shutdown; returns the exit status.
 int run_frame_loop(const run_options& opts);

@@ -169,6 +169,14 @@ bool too_short(const uint8_t* image, uint64_t size, const char* name, uint64_t l
 }
 }  // namespace
 
+void free_rom_set(rom_set* set) {
+    for (uint8_t* image : {set->program, set->system_rom, set->system_fix, set->system_sound, set->shrink,
+                           set->sprites, set->fix, set->sound})
+        free(image);
+    for (uint8_t* image : set->samples) free(image);
+    *set = rom_set{};
+}
+
 int load_rom_set(const char* rom_dir, const char* bios_dir, const char* bios_name,
                  const game_descriptor_t& d, rom_set* set) {
     *set = rom_set{};
@@ -191,17 +199,22 @@ int load_rom_set(const char* rom_dir, const char* bios_dir, const char* bios_nam
     failed |= too_short(set->sound, set->sound_size, d.sound_rom, 1);
     if (failed) {
         fprintf(stderr, "error: missing ROM files; see docs/running.md for the expected set\n");
+        free_rom_set(set);
         return 1;
     }
     if (set->system_rom_size < kSystemRomSize) {
         fprintf(stderr, "error: %s is not a 128 KB system ROM\n", bios_name);
+        free_rom_set(set);
         return 1;
     }
     byteswap_words(set->system_rom, kSystemRomSize);
 
     for (int i = 0; i < 8 && d.sample_roms[i]; i++) {
         set->samples[i] = load_rom_file(rom_dir, d.sample_roms[i], &set->sample_sizes[i]);
-        if (!set->samples[i]) return 1;
+        if (!set->samples[i]) {
+            free_rom_set(set);
+            return 1;
+        }
         set->sample_count = i + 1;
     }
     return 0;

@@ -94,7 +94,8 @@ struct output_file {
         std::fclose(f);
         f = nullptr;
         std::vector<uint8_t> old;
-        if (read_file(path, old) && old.size() == size && std::memcmp(old.data(), text, size) == 0) return true;
+        if (read_file(path, old) && old.size() == size && (size == 0 || std::memcmp(old.data(), text, size) == 0))
+            return true;
         const std::string tmp = path + ".tmp";
         FILE* out = std::fopen(tmp.c_str(), "wb");
         if (!out) return false;

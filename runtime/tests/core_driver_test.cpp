@@ -374,6 +374,7 @@ TEST_F(RomSetFiles, GoodSetIsAssembled) {
     ASSERT_EQ(set.sample_count, 2);
     EXPECT_EQ(set.sample_sizes[1], 0x20u);
     EXPECT_EQ(set.samples[1][0], 2);
+    free_rom_set(&set);
 }
 
 TEST_F(RomSetFiles, EachFailureAndItsLines) {

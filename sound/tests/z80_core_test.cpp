@@ -26,7 +26,7 @@ void no_port_write(z80_state*, uint8_t, uint8_t) {}
 
 void boot(machine& m, std::vector<uint8_t> program, uint16_t at = 0) {
     std::memset(m.ram, 0, sizeof m.ram);
-    std::memcpy(m.ram + at, program.data(), program.size());
+    if (!program.empty()) std::memcpy(m.ram + at, program.data(), program.size());
     z80_init(&m.cpu);
     m.cpu.mem_read = ram_read;
     m.cpu.mem_write = ram_write;

@@ -208,8 +208,9 @@ def group_rom_sets(dunvel, roms, tmp):
         huge = 1 << 40
         with open(path, "wb") as f:
             f.truncate(huge)
-        expect(dunvel, ["--rom-path", d, "--headless", "--frames", "1"], 1,
-               "error: out of memory loading %s (%d bytes)" % (path, huge), timeout=fast)
+        # (An allocator built to check memory may warn on its own first.)
+        expect(dunvel, ["--rom-path", d, "--headless", "--frames", "1"], 1, None, timeout=fast,
+               contains="error: out of memory loading %s (%d bytes)" % (path, huge))
     else:
         print("note: memory overcommit is unlimited here; the oversized ROM case is left out")
 
