@@ -37,7 +37,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-from e2e import png_decode  # noqa: E402
+from e2e import check, failures, png_decode  # noqa: E402
 
 SKIP = 77
 LIMIT = 60          # seconds for any one run
@@ -45,16 +45,6 @@ MISSING = "error: missing ROM files; see docs/running.md for the expected set"
 FRAME_RANGE = "a whole number from 0 to 9223372036854775807"
 ROM_FILES = ["583-p1.p1", "583-p2.sp2", "sy-r2.sy1", "sytl.sytl", "sya1.sya1", "sy-zt.zt"] + \
     ["583-c%d.c%d" % (i, i) for i in range(1, 9)] + ["583-s1.s1", "583-m1.m1", "583-v1.v1", "583-v2.v2", "583-v3.v3"]
-
-failures = []
-
-
-def check(cond, msg):
-    if not cond:
-        failures.append(msg)
-        print("FAIL: " + msg)
-    return cond
-
 
 def run(dunvel, args, env=None, timeout=LIMIT, stdin=None):
     """Runs the program; returns (status, stderr text), status None after a hang."""
