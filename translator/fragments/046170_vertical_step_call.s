@@ -1,0 +1,3 @@
+; vertical motion step call
+        org     $046170
+        jsr     $00002F34.l             ; 046170
