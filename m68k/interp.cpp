@@ -43,7 +43,7 @@ struct context {
     uint8_t stopped;
     uint8_t irq_level;
     uint32_t ppc;    // address of the instruction being run
-    int32_t used;    // cycles used by the running interp_execute
+    int32_t used;    // cycles used by the running interp_execute or watched run
     int32_t budget;  // its budget; interp_end_timeslice lowers it to 0
     int32_t attention;  // a watched run leaves its fast path once used reaches it;
                         // STOP, interp_end_timeslice and any change of the
@@ -1339,10 +1339,6 @@ void interp_set_irq(int level) {
     C.attention = 0;
 }
 
-// Runs whole instructions until the budget is used (exactly one for a budget
-// of 1). Interrupts above the mask (and level 7 always) are taken before an
-// instruction. A stopped processor with no interrupt to take runs nothing and
-// returns the cycles used so far; the caller decides how to idle.
 namespace {
 HOT void take_pending_interrupt() {
     if (C.irq_level > C.int_mask || C.irq_level == 7) take_interrupt();
@@ -1357,6 +1353,10 @@ HOT void run_instruction() {
 }
 }  // namespace
 
+// Runs whole instructions until the budget is used (exactly one for a budget
+// of 1). Interrupts above the mask (and level 7 always) are taken before an
+// instruction. A stopped processor with no interrupt to take runs nothing and
+// returns the cycles used so far; the caller decides how to idle.
 int interp_execute(int budget) {
     C.used = 0;
     C.budget = budget;
