@@ -1,6 +1,6 @@
 ; timer tens digit: the blink phase toggled every fourth frame, the blink
-; attribute while it is set, then the digit's tile from the table $020150
-; added to the attribute and the cell block written at $7243
+; attribute while it is set; the digit's cells from $020120 on are in the
+; fragment at $020120
         org     $020104
         move.b  -$7F69(a5), d0          ; 020104 frame count
         andi.b  #3, d0                  ; 020108
@@ -9,12 +9,3 @@
         btst    #1, $2839(a5)           ; 020114
         beq.s   $020120                 ; 02011A
         move.w  #$9800, d3              ; 02011C
-        move.w  #$7243, d0              ; 020120
-        swap    d0                      ; 020124
-        move.w  d3, d0                  ; 020126
-        moveq   #0, d1                  ; 020128
-        move.b  d2, d1                  ; 02012A
-        lsr.b   #4, d1                  ; 02012C
-        move.b  $020150(pc,d1.w), d1    ; 02012E
-        add.b   d1, d0                  ; 020132
-        jsr     $6658.w                 ; 020134
