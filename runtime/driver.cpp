@@ -210,8 +210,10 @@ int runtime_main(int argc, char** argv, const game_descriptor_t& descriptor,
 
     // The images live until the process ends (the memory map and the sound
     // system read them); kept here, they stay reachable also after a failed
-    // start-up.
+    // start-up. A second run in the same process (tests) first lets go of
+    // the images of the run before it, which has ended.
     static rom_set roms;
+    free_rom_set(&roms);
     if (load_rom_set(opts.rom_path, opts.bios_path, opts.bios, descriptor, &roms) != 0) return 1;
 
     int only = opts.interp || count == 0;
