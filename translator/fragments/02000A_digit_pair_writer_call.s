@@ -1,8 +1,8 @@
 ; the tens digit of D7 with the palette from the text flags: D6 kept on the
 ; stack, the digit in D1.w, then the fix-layer text writer
         org     $02000A
-        move.l  d6, -(a7)               ; 02000A
-        move.w  d7, d1                  ; 02000C
-        andi.w  #$00F0, d1              ; 02000E
-        lsr.w   #4, d1                  ; 020012
-        jsr     $0067C4.l               ; 020014
+        movem.l d6, -(a7)               ; 02000A
+        move.w  d7, d1                  ; 02000E
+        andi.w  #$00F0, d1              ; 020010
+        lsr.w   #4, d1                  ; 020014
+        jsr     $67C4.w                 ; 020016
