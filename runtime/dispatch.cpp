@@ -9,6 +9,7 @@
 #include "runtime/cpu_bus.h"
 #include "runtime/machine.h"
 #include "runtime/memory.h"
+#include "runtime/files.h"
 #include "runtime/runtime.h"
 #include "runtime/verify.h"
 
@@ -177,5 +178,6 @@ void limit_timeslice(int64_t t) {
 
 void fatal_bad_entry(uint32_t pc) {
     fprintf(stderr, "fatal: recompiled routine entered at $%06X, which it does not contain\n", pc);
+    output_abandon_all();
     abort();
 }

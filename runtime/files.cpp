@@ -10,9 +10,18 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace {
 int failures;
+// The output files being written: a run that stops short of completing them
+// (a fatal stop, an exit) removes their temporary files.
+std::vector<output_file*> open_outputs;
+
+void forget(output_file* out) {
+    for (size_t i = 0; i < open_outputs.size(); i++)
+        if (open_outputs[i] == out) open_outputs.erase(open_outputs.begin() + (long)i);
+}
 
 std::string folder_of(const std::string& path) {
     size_t slash = path.rfind('/');
@@ -154,7 +163,16 @@ int output_open(const char* path, output_file* out) {
         output_fail(out, system_reason(ENOMEM));
         return -1;
     }
+    static bool at_exit = false;
+    if (!at_exit) at_exit = std::atexit(output_abandon_all) == 0;
+    open_outputs.push_back(out);
     return 0;
+}
+
+void output_abandon_all() {
+    for (output_file* out : open_outputs)
+        if (!out->temp.empty()) unlink(out->temp.c_str());
+    open_outputs.clear();
 }
 
 int output_lock(output_file* out) {
@@ -209,6 +227,7 @@ int output_commit(output_file* out) {
 }
 
 void output_discard(output_file* out) {
+    forget(out);
     if (out->stream) fclose(out->stream);
     out->stream = nullptr;
     if (!out->temp.empty()) unlink(out->temp.c_str());

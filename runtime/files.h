@@ -45,6 +45,9 @@ void output_fail(output_file* out, const std::string& reason);
 int output_commit(output_file* out);
 // Gives up the file: the temporary file is removed, the target untouched.
 void output_discard(output_file* out);
+// Removes the temporary files of every output file still being written (at
+// exit, and before a fatal stop): their targets stay as they were.
+void output_abandon_all();
 
 // The number of output files that could not be written in this run.
 int output_failures();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 #include "runtime/core.h"
+#include "runtime/files.h"
 #include "runtime/runtime.h"
 
 namespace {
@@ -560,6 +561,29 @@ TEST(NativeCode, RoutinesWhoseBytesDifferAreCounted) {
     EXPECT_EQ(count_changed_routines(spans, 4, program.data(), program.size(), system.data(), system.size()), 3u);
     // Code beyond a short ROM differs from it.
     EXPECT_EQ(count_changed_routines(spans + 2, 1, program.data(), program.size(), system.data(), 0x400), 1u);
+}
+
+// ---- output files ----
+
+using OutputFiles = TempDir;
+
+TEST_F(OutputFiles, AStopShortOfCompletionLeavesTheOldFileAndNoTemporaryFile) {
+    write("out.txt", "old");
+    output_file out;
+    ASSERT_EQ(output_open(path("out.txt").c_str(), &out), 0);
+    std::string temp = out.temp;
+    fputs("new", out.stream);
+    fflush(out.stream);
+    EXPECT_EQ(access(temp.c_str(), F_OK), 0);
+    output_abandon_all();   // what a fatal stop or an exit does
+    EXPECT_NE(access(temp.c_str(), F_OK), 0);
+    output_discard(&out);
+    FILE* f = fopen(path("out.txt").c_str(), "r");
+    ASSERT_NE(f, nullptr);
+    char text[8] = {};
+    EXPECT_EQ(fread(text, 1, sizeof text, f), 3u);
+    fclose(f);
+    EXPECT_STREQ(text, "old");
 }
 
 }  // namespace
