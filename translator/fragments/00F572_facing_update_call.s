@@ -1,0 +1,3 @@
+; facing update
+        org     $00F572
+        jsr     $11644.l                ; 00F572 facing update

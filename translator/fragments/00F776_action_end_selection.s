@@ -1,0 +1,10 @@
+; action end: the state routine cleared; with bit 5 of the hold byte the
+; finished action's bytes kept and the action selection
+        org     $00F776
+        clr.l   308(a4)                 ; 00F776
+        btst    #5, 124(a4)             ; 00F77A
+        beq.w   $00F7CE                 ; 00F780
+        move.b  239(a4), 210(a4)        ; 00F784
+        move.b  238(a4), 211(a4)        ; 00F78A
+        move.w  114(a4), 212(a4)        ; 00F790
+        bsr.w   $010696                 ; 00F796 action selection
