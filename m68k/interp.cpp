@@ -1444,4 +1444,10 @@ uint8_t interp_opcode_cycles(uint16_t opcode) {
     return base_cost[opcode];
 }
 
+bool interp_opcode_defined(uint16_t opcode) {
+    if (!tables_built) interp_init();
+    const handler h = table[opcode];
+    return h != op_illegal && h != op_line_a && h != op_line_f;
+}
+
 uint64_t interp_instruction_count() { return C.insns; }

@@ -21,6 +21,7 @@ bool interp_is_stopped();
 void interp_set_stopped();
 void interp_clear_stopped();
 uint8_t interp_opcode_cycles(uint16_t opcode);
+bool interp_opcode_defined(uint16_t opcode);        // false: runs as illegal, line A or line F
 uint64_t interp_instruction_count();                // instructions run since interp_init
 
 // A watched run: whole instructions one at a time, as repeated interp_execute(1)

@@ -161,7 +161,10 @@ void decode_valid(reader& r, insn& in) {
         case 0x4E73: in.form = F_RTE; in.flow = flow_return; in.falls_through = false; return;
         case 0x4E75: in.form = F_RTS; in.flow = flow_return; in.falls_through = false; return;
         case 0x4E77: in.form = F_RTR; in.flow = flow_return; in.falls_through = false; return;
-        case 0x4E70: case 0x4E72: case 0x4E76:
+        case 0x4E72:  // STOP #imm
+            in.ext = r.next16();
+            in.form = F_END; in.flow = flow_end; in.falls_through = false; return;
+        case 0x4E70: case 0x4E76:
             in.form = F_END; in.flow = flow_end; in.falls_through = false; return;
         default: break;
         }
@@ -216,7 +219,10 @@ void decode_valid(reader& r, insn& in) {
             in.dst = decode_ea(r, mode, reg, in.size);
             return;
         case 0xA:
-            if (szbits == 3) { in.form = F_END; in.flow = flow_end; in.falls_through = false; return; }  // TAS
+            if (szbits == 3) {  // TAS
+                in.dst = decode_ea(r, mode, reg, 1);
+                in.form = F_END; in.flow = flow_end; in.falls_through = false; return;
+            }
             in.form = F_UNARY; in.sub = U_TST; in.size = sz; in.dst = decode_ea(r, mode, reg, sz); return;
         case 0xC:
             in.form = F_MOVEM_LD; in.size = szbits == 2 ? 2 : 4; in.ext = r.next16();
