@@ -89,299 +89,349 @@ ea decode_ea(reader& r, int mode, int reg, int size) {
     }
 }
 
-// Fills in the form and operands; the opcode is known to be a 68000 instruction
-// (the disassembler accepted it).
-void decode_valid(reader& r, insn& in) {
+// Line 0: immediates to CCR/SR, MOVEP, bit operations, the immediate arithmetic.
+void decode_line0(reader& r, insn& in) {
     const uint32_t op = in.op;
-    const int mode = (op >> 3) & 7, reg = op & 7, reg9 = (op >> 9) & 7;
+    const int mode = (op >> 3) & 7;
+    const int reg = op & 7;
+    const int reg9 = (op >> 9) & 7;
     const int szbits = (op >> 6) & 3;
-    switch (op >> 12) {
-    case 0x0: {
-        switch (op) {
-        case 0x003C: case 0x023C: case 0x0A3C:
-            in.form = F_LOGIC_CCR;
-            in.sub = op == 0x003C ? OP_OR : op == 0x023C ? OP_AND : OP_EOR;
-            in.ext = r.next16();
-            return;
-        case 0x007C: case 0x027C: case 0x0A7C:
-            in.form = F_LOGIC_SR;
-            in.sub = op == 0x007C ? OP_OR : op == 0x027C ? OP_AND : OP_EOR;
-            in.ext = r.next16();
-            in.flow = flow_sr;
-            in.falls_through = false;
-            return;
-        default: break;
-        }
-        if (op & 0x100) {
-            if (mode == 1) {
-                in.form = F_MOVEP;
-                in.sub = szbits;  // 0 w to reg, 1 l to reg, 2 w to mem, 3 l to mem
-                in.src.reg = reg;
-                in.src.value = (uint32_t)(int32_t)(int16_t)r.next16();
-                in.dst.reg = reg9;
-                return;
-            }
-            in.form = F_BIT;
-            in.sub = szbits;
-            in.cc = 0;  // bit number from Dn
-            in.ext = reg9;
-            in.dst = decode_ea(r, mode, reg, 1);
-            return;
-        }
-        const int which = (op >> 9) & 7;
-        if (which == 4) {
-            in.form = F_BIT;
-            in.sub = szbits;
-            in.cc = 1;  // immediate bit number
-            in.ext = r.next16();
-            in.dst = decode_ea(r, mode, reg, 1);
-            return;
-        }
-        in.form = F_ALU_IMM;
-        in.size = size_of(szbits);
-        static const int ops[8] = {OP_OR, OP_AND, OP_SUB, OP_ADD, 0, OP_EOR, OP_CMP, 0};
-        in.sub = ops[which];
-        in.src = decode_ea(r, 7, 4, in.size);
-        in.dst = decode_ea(r, mode, reg, in.size);
+    switch (op) {
+    case 0x003C: case 0x023C: case 0x0A3C:
+        in.form = F_LOGIC_CCR;
+        in.sub = op == 0x003C ? OP_OR : op == 0x023C ? OP_AND : OP_EOR;
+        in.immediate = r.next16();
         return;
-    }
-    case 0x1: case 0x2: case 0x3: {
-        const int line = op >> 12;
-        in.size = line == 1 ? 1 : line == 3 ? 2 : 4;
-        in.src = decode_ea(r, mode, reg, in.size);
-        const int dmode = (op >> 6) & 7;
-        in.dst = decode_ea(r, dmode, reg9, in.size);
-        in.form = dmode == 1 ? F_MOVEA : F_MOVE;
+    case 0x007C: case 0x027C: case 0x0A7C:
+        in.form = F_LOGIC_SR;
+        in.sub = op == 0x007C ? OP_OR : op == 0x027C ? OP_AND : OP_EOR;
+        in.immediate = r.next16();
+        in.flow = flow_sr;
+        in.falls_through = false;
         return;
+    default: break;
     }
-    case 0x4: {
-        switch (op) {
-        case 0x4E71: in.form = F_NOP; return;
-        case 0x4AFC: in.form = F_UNDEF; in.flow = flow_exception; in.falls_through = false; return;
-        case 0x4E73: in.form = F_RTE; in.flow = flow_return; in.falls_through = false; return;
-        case 0x4E75: in.form = F_RTS; in.flow = flow_return; in.falls_through = false; return;
-        case 0x4E77: in.form = F_RTR; in.flow = flow_return; in.falls_through = false; return;
-        case 0x4E72:  // STOP #imm
-            in.ext = r.next16();
-            in.form = F_END; in.flow = flow_end; in.falls_through = false; return;
-        case 0x4E70: case 0x4E76:
-            in.form = F_END; in.flow = flow_end; in.falls_through = false; return;
-        default: break;
-        }
-        if ((op & 0xFFF0) == 0x4E40) { in.form = F_END; in.flow = flow_end; in.falls_through = false; return; }
-        if ((op & 0xFFF8) == 0x4E50) {
-            in.form = F_LINK;
+    if (op & 0x100) {
+        if (mode == 1) {
+            in.form = F_MOVEP;
+            in.sub = szbits;  // 0 w to reg, 1 l to reg, 2 w to mem, 3 l to mem
             in.src.reg = reg;
-            in.ext = (uint32_t)(int32_t)(int16_t)r.next16();
-            return;
-        }
-        if ((op & 0xFFF8) == 0x4E58) { in.form = F_UNLK; in.src.reg = reg; return; }
-        if ((op & 0xFFF8) == 0x4E60) { in.form = F_TO_USP; in.src.reg = reg; return; }
-        if ((op & 0xFFF8) == 0x4E68) { in.form = F_FROM_USP; in.src.reg = reg; return; }
-        if ((op & 0x1C0) == 0x1C0) {
-            in.form = F_LEA;
-            in.src = decode_ea(r, mode, reg, 4);
+            in.src.value = (uint32_t)(int32_t)(int16_t)r.next16();
             in.dst.reg = reg9;
             return;
         }
-        if ((op & 0x1C0) == 0x180) {
-            in.form = F_CHK;
+        in.form = F_BIT;
+        in.sub = szbits;
+        in.count_in_register = true;
+        in.count = reg9;
+        in.dst = decode_ea(r, mode, reg, 1);
+        return;
+    }
+    const int which = (op >> 9) & 7;
+    if (which == 4) {
+        in.form = F_BIT;
+        in.sub = szbits;
+        in.count_in_register = false;
+        in.count = r.next16();
+        in.dst = decode_ea(r, mode, reg, 1);
+        return;
+    }
+    in.form = F_ALU_IMM;
+    in.size = size_of(szbits);
+    static const int ops[8] = {OP_OR, OP_AND, OP_SUB, OP_ADD, 0, OP_EOR, OP_CMP, 0};
+    in.sub = ops[which];
+    in.src = decode_ea(r, 7, 4, in.size);
+    in.dst = decode_ea(r, mode, reg, in.size);
+    return;
+}
+
+// Lines 1-3: MOVE and MOVEA.
+void decode_move(reader& r, insn& in) {
+    const uint32_t op = in.op;
+    const int mode = (op >> 3) & 7;
+    const int reg = op & 7;
+    const int reg9 = (op >> 9) & 7;
+    const int line = op >> 12;
+    in.size = line == 1 ? 1 : line == 3 ? 2 : 4;
+    in.src = decode_ea(r, mode, reg, in.size);
+    const int dmode = (op >> 6) & 7;
+    in.dst = decode_ea(r, dmode, reg9, in.size);
+    in.form = dmode == 1 ? F_MOVEA : F_MOVE;
+    return;
+}
+
+// Line 4: the miscellaneous group.
+void decode_line4(reader& r, insn& in) {
+    const uint32_t op = in.op;
+    const int mode = (op >> 3) & 7;
+    const int reg = op & 7;
+    const int reg9 = (op >> 9) & 7;
+    const int szbits = (op >> 6) & 3;
+    switch (op) {
+    case 0x4E71: in.form = F_NOP; return;
+    case 0x4AFC: in.form = F_UNDEF; in.flow = flow_exception; in.falls_through = false; return;
+    case 0x4E73: in.form = F_RTE; in.flow = flow_return; in.falls_through = false; return;
+    case 0x4E75: in.form = F_RTS; in.flow = flow_return; in.falls_through = false; return;
+    case 0x4E77: in.form = F_RTR; in.flow = flow_return; in.falls_through = false; return;
+    case 0x4E72:  // STOP #imm
+        in.immediate = r.next16();
+        in.form = F_END; in.flow = flow_end; in.falls_through = false; return;
+    case 0x4E70: case 0x4E76:
+        in.form = F_END; in.flow = flow_end; in.falls_through = false; return;
+    default: break;
+    }
+    if ((op & 0xFFF0) == 0x4E40) { in.form = F_END; in.flow = flow_end; in.falls_through = false; return; }
+    if ((op & 0xFFF8) == 0x4E50) {
+        in.form = F_LINK;
+        in.src.reg = reg;
+        in.displacement = (uint32_t)(int32_t)(int16_t)r.next16();
+        return;
+    }
+    if ((op & 0xFFF8) == 0x4E58) { in.form = F_UNLK; in.src.reg = reg; return; }
+    if ((op & 0xFFF8) == 0x4E60) { in.form = F_TO_USP; in.src.reg = reg; return; }
+    if ((op & 0xFFF8) == 0x4E68) { in.form = F_FROM_USP; in.src.reg = reg; return; }
+    if ((op & 0x1C0) == 0x1C0) {
+        in.form = F_LEA;
+        in.src = decode_ea(r, mode, reg, 4);
+        in.dst.reg = reg9;
+        return;
+    }
+    if ((op & 0x1C0) == 0x180) {
+        in.form = F_CHK;
+        in.size = 2;
+        in.src = decode_ea(r, mode, reg, 2);
+        in.dst.reg = reg9;
+        return;
+    }
+    const int sub = (op >> 8) & 0xF;
+    const int sz = size_of(szbits);
+    switch (sub) {
+    case 0x0:
+        if (!sz) { in.form = F_FROM_SR; in.size = 2; in.dst = decode_ea(r, mode, reg, 2); return; }
+        in.form = F_UNARY; in.sub = U_NEGX; in.size = sz; in.dst = decode_ea(r, mode, reg, sz); return;
+    case 0x2: in.form = F_UNARY; in.sub = U_CLR; in.size = sz; in.dst = decode_ea(r, mode, reg, sz); return;
+    case 0x4:
+        if (!sz) { in.form = F_TO_CCR; in.size = 2; in.src = decode_ea(r, mode, reg, 2); return; }
+        in.form = F_UNARY; in.sub = U_NEG; in.size = sz; in.dst = decode_ea(r, mode, reg, sz); return;
+    case 0x6:
+        if (!sz) {
+            in.form = F_TO_SR; in.size = 2; in.src = decode_ea(r, mode, reg, 2);
+            in.flow = flow_sr; in.falls_through = false;
+            return;
+        }
+        in.form = F_UNARY; in.sub = U_NOT; in.size = sz; in.dst = decode_ea(r, mode, reg, sz); return;
+    case 0x8:
+        if (szbits == 0) { in.form = F_UNARY; in.sub = U_NBCD; in.size = 1; in.dst = decode_ea(r, mode, reg, 1); return; }
+        if (szbits == 1) {
+            if (mode == 0) { in.form = F_SWAP; in.dst.reg = reg; return; }
+            in.form = F_PEA; in.src = decode_ea(r, mode, reg, 4); return;
+        }
+        if (mode == 0) { in.form = F_EXT; in.size = szbits == 2 ? 2 : 4; in.dst.reg = reg; return; }
+        in.form = F_MOVEM_ST; in.size = szbits == 2 ? 2 : 4; in.register_mask = r.next16();
+        in.dst = decode_ea(r, mode, reg, in.size);
+        return;
+    case 0xA:
+        if (szbits == 3) {  // TAS
+            in.dst = decode_ea(r, mode, reg, 1);
+            in.form = F_END; in.flow = flow_end; in.falls_through = false; return;
+        }
+        in.form = F_UNARY; in.sub = U_TST; in.size = sz; in.dst = decode_ea(r, mode, reg, sz); return;
+    case 0xC:
+        in.form = F_MOVEM_LD; in.size = szbits == 2 ? 2 : 4; in.register_mask = r.next16();
+        in.src = decode_ea(r, mode, reg, in.size);
+        return;
+    case 0xE:
+        in.form = szbits == 2 ? F_JSR : F_JMP;
+        in.src = decode_ea(r, mode, reg, 4);
+        in.flow = szbits == 2 ? flow_call : flow_jump;
+        in.falls_through = false;
+        if (in.src.kind == EA_AW || in.src.kind == EA_AL || in.src.kind == EA_PCDI) {
+            in.has_target = true;
+            in.target = in.src.value;
+        }
+        return;
+    default: break;
+    }
+    in.form = F_END; in.flow = flow_end; in.falls_through = false;
+    return;
+}
+
+// Line 5: ADDQ, SUBQ, Scc, DBcc.
+void decode_line5(reader& r, insn& in) {
+    const uint32_t op = in.op;
+    const int mode = (op >> 3) & 7;
+    const int reg = op & 7;
+    const int reg9 = (op >> 9) & 7;
+    const int szbits = (op >> 6) & 3;
+    if (szbits == 3) {
+        in.condition = (op >> 8) & 15;
+        if (mode == 1) {
+            in.form = F_DBCC;
+            in.dst.reg = reg;
+            uint32_t base = r.pos;
+            in.target = base + (uint32_t)(int32_t)(int16_t)r.next16();
+            in.has_target = true;
+            in.flow = flow_branch;
+            return;
+        }
+        in.form = F_SCC;
+        in.size = 1;
+        in.dst = decode_ea(r, mode, reg, 1);
+        return;
+    }
+    in.form = F_QUICK;
+    in.sub = (op & 0x100) ? OP_SUB : OP_ADD;
+    in.size = size_of(szbits);
+    in.immediate = reg9 ? reg9 : 8;
+    in.dst = decode_ea(r, mode, reg, in.size);
+    return;
+}
+
+// Line 6: BRA, BSR, Bcc.
+void decode_branch(reader& r, insn& in) {
+    const uint32_t op = in.op;
+    in.condition = (op >> 8) & 15;
+    uint32_t base = r.pos;
+    int32_t disp = (int8_t)(op & 0xFF);
+    in.wide_displacement = disp == 0;
+    if (disp == 0) disp = (int16_t)r.next16();
+    in.target = base + (uint32_t)disp;
+    in.has_target = true;
+    if (in.condition == 1) {
+        in.form = F_BSR;
+        in.flow = flow_call;
+        in.falls_through = false;
+    } else {
+        in.form = F_BCC;
+        in.flow = flow_branch;
+        in.falls_through = in.condition != 0;
+    }
+    return;
+}
+
+// Lines 8, 9, B, C, D: OR, SUB, CMP/EOR, AND, ADD and their neighbours.
+void decode_arith(reader& r, insn& in) {
+    const uint32_t op = in.op;
+    const int mode = (op >> 3) & 7;
+    const int reg = op & 7;
+    const int reg9 = (op >> 9) & 7;
+    const int szbits = (op >> 6) & 3;
+    const int line = op >> 12;
+    const int opmode = (op >> 6) & 7;
+    if (opmode == 3 || opmode == 7) {
+        if (line == 0x8 || line == 0xC) {
             in.size = 2;
+            in.form = line == 0x8 ? F_DIV : F_MUL;
+            in.sub = opmode == 7;  // signed
             in.src = decode_ea(r, mode, reg, 2);
             in.dst.reg = reg9;
             return;
         }
-        const int sub = (op >> 8) & 0xF;
-        const int sz = size_of(szbits);
-        switch (sub) {
-        case 0x0:
-            if (!sz) { in.form = F_FROM_SR; in.size = 2; in.dst = decode_ea(r, mode, reg, 2); return; }
-            in.form = F_UNARY; in.sub = U_NEGX; in.size = sz; in.dst = decode_ea(r, mode, reg, sz); return;
-        case 0x2: in.form = F_UNARY; in.sub = U_CLR; in.size = sz; in.dst = decode_ea(r, mode, reg, sz); return;
-        case 0x4:
-            if (!sz) { in.form = F_TO_CCR; in.size = 2; in.src = decode_ea(r, mode, reg, 2); return; }
-            in.form = F_UNARY; in.sub = U_NEG; in.size = sz; in.dst = decode_ea(r, mode, reg, sz); return;
-        case 0x6:
-            if (!sz) {
-                in.form = F_TO_SR; in.size = 2; in.src = decode_ea(r, mode, reg, 2);
-                in.flow = flow_sr; in.falls_through = false;
-                return;
-            }
-            in.form = F_UNARY; in.sub = U_NOT; in.size = sz; in.dst = decode_ea(r, mode, reg, sz); return;
-        case 0x8:
-            if (szbits == 0) { in.form = F_UNARY; in.sub = U_NBCD; in.size = 1; in.dst = decode_ea(r, mode, reg, 1); return; }
-            if (szbits == 1) {
-                if (mode == 0) { in.form = F_SWAP; in.dst.reg = reg; return; }
-                in.form = F_PEA; in.src = decode_ea(r, mode, reg, 4); return;
-            }
-            if (mode == 0) { in.form = F_EXT; in.size = szbits == 2 ? 2 : 4; in.dst.reg = reg; return; }
-            in.form = F_MOVEM_ST; in.size = szbits == 2 ? 2 : 4; in.ext = r.next16();
-            in.dst = decode_ea(r, mode, reg, in.size);
-            return;
-        case 0xA:
-            if (szbits == 3) {  // TAS
-                in.dst = decode_ea(r, mode, reg, 1);
-                in.form = F_END; in.flow = flow_end; in.falls_through = false; return;
-            }
-            in.form = F_UNARY; in.sub = U_TST; in.size = sz; in.dst = decode_ea(r, mode, reg, sz); return;
-        case 0xC:
-            in.form = F_MOVEM_LD; in.size = szbits == 2 ? 2 : 4; in.ext = r.next16();
-            in.src = decode_ea(r, mode, reg, in.size);
-            return;
-        case 0xE:
-            in.form = szbits == 2 ? F_JSR : F_JMP;
-            in.src = decode_ea(r, mode, reg, 4);
-            in.flow = szbits == 2 ? flow_call : flow_jump;
-            in.falls_through = false;
-            if (in.src.kind == EA_AW || in.src.kind == EA_AL || in.src.kind == EA_PCDI) {
-                in.has_target = true;
-                in.target = in.src.value;
-            }
-            return;
-        default: break;
-        }
-        in.form = F_END; in.flow = flow_end; in.falls_through = false;
+        in.form = F_ALU_A;
+        in.size = opmode == 3 ? 2 : 4;
+        in.sub = line == 0x9 ? OP_SUB : line == 0xD ? OP_ADD : OP_CMP;
+        in.src = decode_ea(r, mode, reg, in.size);
+        in.dst.reg = reg9;
         return;
     }
-    case 0x5: {
-        if (szbits == 3) {
-            in.cc = (op >> 8) & 15;
-            if (mode == 1) {
-                in.form = F_DBCC;
-                in.dst.reg = reg;
-                uint32_t base = r.pos;
-                in.target = base + (uint32_t)(int32_t)(int16_t)r.next16();
-                in.has_target = true;
-                in.flow = flow_branch;
+    const bool to_ea = opmode & 4;
+    in.size = size_of(opmode & 3);
+    if (to_ea && mode < 2) {
+        if (line == 0x8 || line == 0xC) {
+            if (szbits == 0) {
+                in.form = mode == 1 ? F_X_MEM : F_X_REG;
+                in.sub = line == 0x8 ? X_SBCD : X_ABCD;
+                in.size = 1;
+                in.src.reg = reg;
+                in.dst.reg = reg9;
                 return;
             }
-            in.form = F_SCC;
-            in.size = 1;
-            in.dst = decode_ea(r, mode, reg, 1);
+            in.form = F_EXG;
+            in.sub = szbits == 1 && mode == 0 ? 8 : szbits == 1 ? 9 : 17;
+            in.src.reg = reg9;
+            in.dst.reg = reg;
             return;
         }
-        in.form = F_QUICK;
-        in.sub = (op & 0x100) ? OP_SUB : OP_ADD;
-        in.size = size_of(szbits);
-        in.ext = reg9 ? reg9 : 8;
+        if (line == 0x9 || line == 0xD) {
+            in.form = mode == 1 ? F_X_MEM : F_X_REG;
+            in.sub = line == 0xD ? X_ADDX : X_SUBX;
+            in.src.reg = reg;
+            in.dst.reg = reg9;
+            return;
+        }
+        if (mode == 1) {
+            in.form = F_CMPM;
+            in.src.reg = reg;
+            in.dst.reg = reg9;
+            return;
+        }
+        in.form = F_ALU_RE;
+        in.sub = OP_EOR;
+        in.src.reg = reg9;
         in.dst = decode_ea(r, mode, reg, in.size);
         return;
     }
-    case 0x6: {
-        in.cc = (op >> 8) & 15;
-        uint32_t base = r.pos;
-        int32_t disp = (int8_t)(op & 0xFF);
-        in.ext = disp == 0;  // 1 for a 16-bit displacement
-        if (disp == 0) disp = (int16_t)r.next16();
-        in.target = base + (uint32_t)disp;
-        in.has_target = true;
-        if (in.cc == 1) {
-            in.form = F_BSR;
-            in.flow = flow_call;
-            in.falls_through = false;
-        } else {
-            in.form = F_BCC;
-            in.flow = flow_branch;
-            in.falls_through = in.cc != 0;
-        }
-        return;
-    }
-    case 0x7:
-        in.form = F_MOVEQ;
-        in.size = 4;
+    const int aop = line == 0x8 ? OP_OR : line == 0x9 ? OP_SUB : line == 0xB ? (to_ea ? OP_EOR : OP_CMP)
+                    : line == 0xC ? OP_AND : OP_ADD;
+    in.sub = aop;
+    if (to_ea) {
+        in.form = F_ALU_RE;
+        in.src.reg = reg9;
+        in.dst = decode_ea(r, mode, reg, in.size);
+    } else {
+        in.form = F_ALU_ER;
+        in.src = decode_ea(r, mode, reg, in.size);
         in.dst.reg = reg9;
-        in.ext = (uint32_t)(int32_t)(int8_t)op;
-        return;
-    case 0x8: case 0x9: case 0xB: case 0xC: case 0xD: {
-        const int line = op >> 12;
-        const int opmode = (op >> 6) & 7;
-        if (opmode == 3 || opmode == 7) {
-            if (line == 0x8 || line == 0xC) {
-                in.size = 2;
-                in.form = line == 0x8 ? F_DIV : F_MUL;
-                in.sub = opmode == 7;  // signed
-                in.src = decode_ea(r, mode, reg, 2);
-                in.dst.reg = reg9;
-                return;
-            }
-            in.form = F_ALU_A;
-            in.size = opmode == 3 ? 2 : 4;
-            in.sub = line == 0x9 ? OP_SUB : line == 0xD ? OP_ADD : OP_CMP;
-            in.src = decode_ea(r, mode, reg, in.size);
-            in.dst.reg = reg9;
-            return;
-        }
-        const bool to_ea = opmode & 4;
-        in.size = size_of(opmode & 3);
-        if (to_ea && mode < 2) {
-            if (line == 0x8 || line == 0xC) {
-                if (szbits == 0) {
-                    in.form = mode == 1 ? F_X_MEM : F_X_REG;
-                    in.sub = line == 0x8 ? X_SBCD : X_ABCD;
-                    in.size = 1;
-                    in.src.reg = reg;
-                    in.dst.reg = reg9;
-                    return;
-                }
-                in.form = F_EXG;
-                in.sub = szbits == 1 && mode == 0 ? 8 : szbits == 1 ? 9 : 17;
-                in.src.reg = reg9;
-                in.dst.reg = reg;
-                return;
-            }
-            if (line == 0x9 || line == 0xD) {
-                in.form = mode == 1 ? F_X_MEM : F_X_REG;
-                in.sub = line == 0xD ? X_ADDX : X_SUBX;
-                in.src.reg = reg;
-                in.dst.reg = reg9;
-                return;
-            }
-            if (mode == 1) {
-                in.form = F_CMPM;
-                in.src.reg = reg;
-                in.dst.reg = reg9;
-                return;
-            }
-            in.form = F_ALU_RE;
-            in.sub = OP_EOR;
-            in.src.reg = reg9;
-            in.dst = decode_ea(r, mode, reg, in.size);
-            return;
-        }
-        const int aop = line == 0x8 ? OP_OR : line == 0x9 ? OP_SUB : line == 0xB ? (to_ea ? OP_EOR : OP_CMP)
-                        : line == 0xC ? OP_AND : OP_ADD;
-        in.sub = aop;
-        if (to_ea) {
-            in.form = F_ALU_RE;
-            in.src.reg = reg9;
-            in.dst = decode_ea(r, mode, reg, in.size);
-        } else {
-            in.form = F_ALU_ER;
-            in.src = decode_ea(r, mode, reg, in.size);
-            in.dst.reg = reg9;
-        }
+    }
+    return;
+}
+
+// Line E: shifts and rotates.
+void decode_shift(reader& r, insn& in) {
+    const uint32_t op = in.op;
+    const int mode = (op >> 3) & 7;
+    const int reg = op & 7;
+    const int reg9 = (op >> 9) & 7;
+    const int szbits = (op >> 6) & 3;
+    const bool left = op & 0x100;
+    if (szbits == 3) {
+        in.form = F_SHIFT_MEM;
+        in.size = 2;
+        in.sub = ((op >> 9) & 3) * 2 + left;
+        in.dst = decode_ea(r, mode, reg, 2);
         return;
     }
-    case 0xE: {
-        const bool left = op & 0x100;
-        if (szbits == 3) {
-            in.form = F_SHIFT_MEM;
-            in.size = 2;
-            in.sub = ((op >> 9) & 3) * 2 + left;
-            in.dst = decode_ea(r, mode, reg, 2);
-            return;
-        }
-        in.form = F_SHIFT_REG;
-        in.size = size_of(szbits);
-        in.sub = ((op >> 3) & 3) * 2 + left;
-        in.cc = (op & 0x20) ? 1 : 0;  // count from a register
-        in.ext = (op & 0x20) ? reg9 : (reg9 ? reg9 : 8);
-        in.dst.reg = reg;
-        return;
+    in.form = F_SHIFT_REG;
+    in.size = size_of(szbits);
+    in.sub = ((op >> 3) & 3) * 2 + left;
+    in.count_in_register = op & 0x20;
+    in.count = (op & 0x20) ? reg9 : (reg9 ? reg9 : 8);
+    in.dst.reg = reg;
+    return;
+}
+
+// Line 7: MOVEQ.
+void decode_moveq(insn& in) {
+    in.form = F_MOVEQ;
+    in.size = 4;
+    in.dst.reg = (in.op >> 9) & 7;
+    in.immediate = (uint32_t)(int32_t)(int8_t)in.op;
+}
+
+// Fills in the form and operands; the opcode is known to be a 68000 instruction
+// (the disassembler accepted it).
+void decode_valid(reader& r, insn& in) {
+    switch (in.op >> 12) {
+    case 0x0: decode_line0(r, in); return;
+    case 0x1: case 0x2: case 0x3: decode_move(r, in); return;
+    case 0x4: decode_line4(r, in); return;
+    case 0x5: decode_line5(r, in); return;
+    case 0x6: decode_branch(r, in); return;
+    case 0x7: decode_moveq(in); return;
+    case 0x8: case 0x9: case 0xB: case 0xC: case 0xD: decode_arith(r, in); return;
+    case 0xE: decode_shift(r, in); return;
+    default: in.form = F_UNDEF; return;
     }
-    default: break;
-    }
-    in.form = F_UNDEF;
 }
 
 }  // namespace
@@ -403,9 +453,9 @@ bool decode_insn(uint32_t address, insn& in) {
     }
     in.length = r.pos - address;
     in.cost = interp_opcode_cycles(in.op);
-    if (in.form == F_SHIFT_REG && !in.cc) in.cost += 2 * (int)in.ext;
+    if (in.form == F_SHIFT_REG && !in.count_in_register) in.cost += 2 * (int)in.count;
     if (in.form == F_MOVEM_ST || in.form == F_MOVEM_LD)
-        in.cost += __builtin_popcount(in.ext & 0xFFFF) * (in.size == 4 ? 8 : 4);
+        in.cost += __builtin_popcount(in.register_mask & 0xFFFF) * (in.size == 4 ? 8 : 4);
     if (in.form == F_UNDEF) {
         in.flow = flow_exception;
         in.falls_through = false;
@@ -550,19 +600,9 @@ void branch_to(gen& g, const insn& in, uint32_t target, const std::function<bool
     }
 }
 
-}  // namespace
-
-std::string emit_insn(const insn& in, const std::function<bool(uint32_t)>& followed) {
-    gen g;
-    const uint32_t next = in.address + in.length;
+// MOVE, MOVEA, MOVEQ
+void emit_move(gen& g, const insn& in) {
     const int sz = in.size;
-    if (in.form == F_END) {
-        g.line("// routines do not contain this instruction: the stretch ends before it");
-        g.exit_to(in.address);
-        return "    {\n" + g.code + "    }\n";
-    }
-    g.line(fmt("cycles += %d;", in.cost));
-    g.line("native_insn_count += 1;");
     switch (in.form) {
     case F_MOVE: {
         const std::string v = g.read(in.src, sz);
@@ -590,9 +630,17 @@ std::string emit_insn(const insn& in, const std::function<bool(uint32_t)>& follo
         break;
     }
     case F_MOVEQ:
-        g.line(fmt("s.d[%d] = 0x%Xu;", in.dst.reg, in.ext));
-        g.line(fmt("alu_logic(s, 4, 0x%Xu);", in.ext));
+        g.line(fmt("s.d[%d] = 0x%Xu;", in.dst.reg, in.immediate));
+        g.line(fmt("alu_logic(s, 4, 0x%Xu);", in.immediate));
         break;
+    default: break;
+    }
+}
+
+// Two-operand arithmetic and logic, with extend, CMPM
+void emit_arithmetic(gen& g, const insn& in) {
+    const int sz = in.size;
+    switch (in.form) {
     case F_ALU_ER: {
         std::string v = g.read(in.src, sz);
         std::string held = g.var();
@@ -612,7 +660,7 @@ std::string emit_insn(const insn& in, const std::function<bool(uint32_t)>& follo
         } else if (in.form == F_ALU_IMM) {
             src = fmt("0x%Xu", in.src.value);
         } else {
-            src = fmt("%uu", in.ext);
+            src = fmt("%uu", in.immediate);
         }
         if (in.form == F_QUICK && in.dst.kind == EA_AN) {
             g.line(fmt("s.a[%d] %s= %s;", in.dst.reg, in.sub == OP_ADD ? "+" : "-", src.c_str()));
@@ -671,6 +719,14 @@ std::string emit_insn(const insn& in, const std::function<bool(uint32_t)>& follo
         g.line(fmt("flags_cmp%d(%s, %s);", sz * 8, src.c_str(), dst.c_str()));
         break;
     }
+    default: break;
+    }
+}
+
+// NEG, NEGX, NOT, CLR, TST, NBCD
+void emit_unary(gen& g, const insn& in) {
+    const int sz = in.size;
+    switch (in.form) {
     case F_UNARY: {
         if (in.sub == U_CLR) {
             if (in.dst.kind == EA_DN) g.set_d(in.dst.reg, sz, "0u");
@@ -700,14 +756,22 @@ std::string emit_insn(const insn& in, const std::function<bool(uint32_t)>& follo
         else g.wr(sz, a, r);
         break;
     }
+    default: break;
+    }
+}
+
+// Shifts and rotates of a register or a memory word
+void emit_shift(gen& g, const insn& in) {
+    const int sz = in.size;
+    switch (in.form) {
     case F_SHIFT_REG: {
         std::string count;
-        if (in.cc) {
+        if (in.count_in_register) {
             count = g.var();
-            g.line(fmt("const uint32_t %s = s.d[%u] & 63u;", count.c_str(), in.ext));
+            g.line(fmt("const uint32_t %s = s.d[%u] & 63u;", count.c_str(), in.count));
             g.line(fmt("cycles += 2 * %s;", count.c_str()));
         } else {
-            count = fmt("%uu", in.ext);
+            count = fmt("%uu", in.count);
         }
         std::string r = g.var();
         g.line(fmt("const uint32_t %s = %s;", r.c_str(),
@@ -723,6 +787,14 @@ std::string emit_insn(const insn& in, const std::function<bool(uint32_t)>& follo
         g.wr(2, a, r);
         break;
     }
+    default: break;
+    }
+}
+
+// MULU/MULS, DIVU/DIVS, CHK
+void emit_multiply_divide(gen& g, const insn& in) {
+    const uint32_t next = in.address + in.length;
+    switch (in.form) {
     case F_MUL: {
         const std::string v = g.read(in.src, 2);
         g.line(fmt("s.d[%d] = %s(s, %s, s.d[%d]);", in.dst.reg, in.sub ? "alu_muls" : "alu_mulu", v.c_str(), in.dst.reg));
@@ -744,8 +816,15 @@ std::string emit_insn(const insn& in, const std::function<bool(uint32_t)>& follo
         g.line("}");
         break;
     }
+    default: break;
+    }
+}
+
+// BTST, BCHG, BCLR, BSET, MOVEP
+void emit_bit(gen& g, const insn& in) {
+    switch (in.form) {
     case F_BIT: {
-        std::string bit = in.cc ? fmt("0x%Xu", in.ext) : fmt("s.d[%u]", in.ext);
+        std::string bit = in.count_in_register ? fmt("s.d[%u]", in.count) : fmt("0x%Xu", in.count);
         if (in.dst.kind == EA_DN) {
             std::string m = g.var();
             g.line(fmt("const uint32_t %s = 1u << (%s & 31u);", m.c_str(), bit.c_str()));
@@ -800,8 +879,16 @@ std::string emit_insn(const insn& in, const std::function<bool(uint32_t)>& follo
         }
         break;
     }
+    default: break;
+    }
+}
+
+// Scc, DBcc, Bcc, BSR, JMP, JSR, RTS, RTR, RTE
+void emit_flow(gen& g, const insn& in, const std::function<bool(uint32_t)>& followed) {
+    const uint32_t next = in.address + in.length;
+    switch (in.form) {
     case F_SCC: {
-        const std::string v = fmt("(alu_condition(s, %d) ? 0xFFu : 0u)", in.cc);
+        const std::string v = fmt("(alu_condition(s, %d) ? 0xFFu : 0u)", in.condition);
         if (in.dst.kind == EA_DN) {
             g.set_d(in.dst.reg, 1, v);
         } else {
@@ -811,7 +898,7 @@ std::string emit_insn(const insn& in, const std::function<bool(uint32_t)>& follo
         break;
     }
     case F_DBCC: {
-        g.line(fmt("if (!alu_condition(s, %d)) {", in.cc));
+        g.line(fmt("if (!alu_condition(s, %d)) {", in.condition));
         g.line(fmt("    const uint32_t w = (s.d[%d] - 1u) & 0xFFFFu;", in.dst.reg));
         g.line(fmt("    s.d[%d] = (s.d[%d] & 0xFFFF0000u) | w;", in.dst.reg, in.dst.reg));
         g.line("    if (w != 0xFFFFu) {");
@@ -832,11 +919,11 @@ std::string emit_insn(const insn& in, const std::function<bool(uint32_t)>& follo
         break;
     }
     case F_BCC: {
-        if (in.cc == 0) {
+        if (in.condition == 0) {
             branch_to(g, in, in.target, followed);
             break;
         }
-        g.line(fmt("if (alu_condition(s, %d)) {", in.cc));
+        g.line(fmt("if (alu_condition(s, %d)) {", in.condition));
         gen inner;
         branch_to(inner, in, in.target, followed);
         size_t p = 0;
@@ -846,7 +933,7 @@ std::string emit_insn(const insn& in, const std::function<bool(uint32_t)>& follo
             p = e + 1;
         }
         g.line("}");
-        g.line(in.ext ? "cycles += 2;" : "cycles -= 2;");
+        g.line(in.wide_displacement ? "cycles += 2;" : "cycles -= 2;");
         break;
     }
     case F_BSR:
@@ -859,16 +946,6 @@ std::string emit_insn(const insn& in, const std::function<bool(uint32_t)>& follo
         if (in.form == F_JSR) g.line(fmt("stack_push32(0x%06Xu);", next));
         g.line(fmt("s.pc = %s;", a.c_str()));
         g.line("return;");
-        break;
-    }
-    case F_LEA: {
-        const std::string a = g.addr(in.src, 4);
-        g.line(fmt("s.a[%d] = %s;", in.dst.reg, a.c_str()));
-        break;
-    }
-    case F_PEA: {
-        const std::string a = g.addr(in.src, 4);
-        g.line(fmt("stack_push32(%s);", a.c_str()));
         break;
     }
     case F_RTS:
@@ -893,13 +970,31 @@ std::string emit_insn(const insn& in, const std::function<bool(uint32_t)>& follo
         g.line("}");
         g.line("return;");
         break;
+    default: break;
+    }
+}
+
+// LEA, PEA, LINK, UNLK, MOVEM
+void emit_address(gen& g, const insn& in) {
+    const int sz = in.size;
+    switch (in.form) {
+    case F_LEA: {
+        const std::string a = g.addr(in.src, 4);
+        g.line(fmt("s.a[%d] = %s;", in.dst.reg, a.c_str()));
+        break;
+    }
+    case F_PEA: {
+        const std::string a = g.addr(in.src, 4);
+        g.line(fmt("stack_push32(%s);", a.c_str()));
+        break;
+    }
     case F_LINK: {
         const int r = in.src.reg;
         g.line(fmt("const uint32_t old = s.a[%d];", r));
         g.line("s.a[7] -= 4u;");
         g.line("bus_write32(s.a[7], old);");
         g.line(fmt("s.a[%d] = s.a[7];", r));
-        g.line(fmt("s.a[7] += 0x%Xu;", in.ext));
+        g.line(fmt("s.a[7] += 0x%Xu;", in.displacement));
         break;
     }
     case F_UNLK: {
@@ -911,7 +1006,7 @@ std::string emit_insn(const insn& in, const std::function<bool(uint32_t)>& follo
         break;
     }
     case F_MOVEM_ST: {
-        const uint32_t mask = in.ext;
+        const uint32_t mask = in.register_mask;
         if (in.dst.kind == EA_PD) {
             const int r = in.dst.reg;
             g.line(fmt("uint32_t a = s.a[%d];", r));
@@ -940,7 +1035,7 @@ std::string emit_insn(const insn& in, const std::function<bool(uint32_t)>& follo
         break;
     }
     case F_MOVEM_LD: {
-        const uint32_t mask = in.ext;
+        const uint32_t mask = in.register_mask;
         if (in.src.kind == EA_PI) {
             g.line(fmt("uint32_t a = s.a[%d];", in.src.reg));
         } else {
@@ -957,6 +1052,14 @@ std::string emit_insn(const insn& in, const std::function<bool(uint32_t)>& follo
         else g.line("(void)a;");
         break;
     }
+    default: break;
+    }
+}
+
+// SWAP, EXT, EXG
+void emit_register(gen& g, const insn& in) {
+    const int sz = in.size;
+    switch (in.form) {
     case F_SWAP:
         g.line(fmt("s.d[%d] = (s.d[%d] >> 16) | (s.d[%d] << 16);", in.dst.reg, in.dst.reg, in.dst.reg));
         g.line(fmt("alu_logic(s, 4, s.d[%d]);", in.dst.reg));
@@ -979,6 +1082,14 @@ std::string emit_insn(const insn& in, const std::function<bool(uint32_t)>& follo
         g.line(fmt("%s = t;", gen::reg(y).c_str()));
         break;
     }
+    default: break;
+    }
+}
+
+// The status register, the CCR and the user stack pointer
+void emit_status(gen& g, const insn& in) {
+    const uint32_t next = in.address + in.length;
+    switch (in.form) {
     case F_FROM_SR:
         if (in.dst.kind == EA_DN) g.set_d(in.dst.reg, 2, "sr_pack()");
         else g.wr(2, g.addr(in.dst, 2), "sr_pack()");
@@ -992,12 +1103,12 @@ std::string emit_insn(const insn& in, const std::function<bool(uint32_t)>& follo
         break;
     case F_LOGIC_CCR: {
         const char* o = in.sub == OP_AND ? "&" : in.sub == OP_OR ? "|" : "^";
-        g.line(fmt("ccr_unpack(alu_ccr_pack(s) %s 0x%Xu);", o, in.ext));
+        g.line(fmt("ccr_unpack(alu_ccr_pack(s) %s 0x%Xu);", o, in.immediate));
         break;
     }
     case F_LOGIC_SR: {
         const char* o = in.sub == OP_AND ? "&" : in.sub == OP_OR ? "|" : "^";
-        g.line(fmt("cpu_set_sr((sr_pack() %s 0x%Xu) & 0xFFFFu);", o, in.ext));
+        g.line(fmt("cpu_set_sr((sr_pack() %s 0x%Xu) & 0xFFFFu);", o, in.immediate));
         g.exit_to(next);
         break;
     }
@@ -1006,6 +1117,86 @@ std::string emit_insn(const insn& in, const std::function<bool(uint32_t)>& follo
         break;
     case F_FROM_USP:
         g.line(fmt("s.a[%d] = s.flag_s ? s.other_sp : s.a[7];", in.src.reg));
+        break;
+    default: break;
+    }
+}
+
+}  // namespace
+
+std::string emit_insn(const insn& in, const std::function<bool(uint32_t)>& followed) {
+    gen g;
+    if (in.form == F_END) {
+        g.line("// routines do not contain this instruction: the stretch ends before it");
+        g.exit_to(in.address);
+        return "    {\n" + g.code + "    }\n";
+    }
+    g.line(fmt("cycles += %d;", in.cost));
+    g.line("native_insn_count += 1;");
+    switch (in.form) {
+    case F_MOVE:
+    case F_MOVEA:
+    case F_MOVEQ:
+        emit_move(g, in);
+        break;
+    case F_ALU_ER:
+    case F_ALU_RE:
+    case F_ALU_IMM:
+    case F_QUICK:
+    case F_ALU_A:
+    case F_X_REG:
+    case F_X_MEM:
+    case F_CMPM:
+        emit_arithmetic(g, in);
+        break;
+    case F_UNARY:
+        emit_unary(g, in);
+        break;
+    case F_SHIFT_REG:
+    case F_SHIFT_MEM:
+        emit_shift(g, in);
+        break;
+    case F_MUL:
+    case F_DIV:
+    case F_CHK:
+        emit_multiply_divide(g, in);
+        break;
+    case F_BIT:
+    case F_MOVEP:
+        emit_bit(g, in);
+        break;
+    case F_SCC:
+    case F_DBCC:
+    case F_BCC:
+    case F_BSR:
+    case F_JMP:
+    case F_JSR:
+    case F_RTS:
+    case F_RTR:
+    case F_RTE:
+        emit_flow(g, in, followed);
+        break;
+    case F_LEA:
+    case F_PEA:
+    case F_LINK:
+    case F_UNLK:
+    case F_MOVEM_ST:
+    case F_MOVEM_LD:
+        emit_address(g, in);
+        break;
+    case F_SWAP:
+    case F_EXT:
+    case F_EXG:
+        emit_register(g, in);
+        break;
+    case F_FROM_SR:
+    case F_TO_CCR:
+    case F_TO_SR:
+    case F_LOGIC_CCR:
+    case F_LOGIC_SR:
+    case F_TO_USP:
+    case F_FROM_USP:
+        emit_status(g, in);
         break;
     case F_NOP:
         break;

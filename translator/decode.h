@@ -37,12 +37,17 @@ struct insn {
     int sub = 0;         // the operation within the form
     int size = 2;        // operand size in bytes
     ea src, dst;
-    int cc = 0;
+    int condition = 0;   // Bcc, DBcc, Scc: the condition code (1: BSR)
     uint32_t target = 0;
     bool has_target = false;
     bool falls_through = true;
     flow_kind flow = flow_none;
-    uint32_t ext = 0;    // MOVEM mask, bit number, shift count, LINK displacement, CCR/SR immediate
+    uint32_t count = 0;          // shift count or bit number, or the data register that holds it
+    bool count_in_register = false;
+    uint32_t immediate = 0;      // MOVEQ, ADDQ/SUBQ (1-8), to CCR/SR, STOP
+    uint32_t register_mask = 0;  // MOVEM: bit 0 is D0 (A7 for -(An))
+    uint32_t displacement = 0;   // LINK, sign-extended
+    bool wide_displacement = false;  // Bcc with a 16-bit displacement word
     int cost = 0;        // base cost from the kit's table plus the static terms
 };
 
