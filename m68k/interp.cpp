@@ -51,26 +51,26 @@ struct context {
     uint64_t insns;  // instructions run since interp_init
 };
 
-context C;
+context cpu;  // the processor the kit runs
 
 using handler = void (*)(uint32_t op);
 handler table[65536];
 uint8_t base_cost[65536];
 
-#define DREG(n) C.r[(n)]
-#define AREG(n) C.r[8 + (n)]
+#define DREG(n) cpu.r[(n)]
+#define AREG(n) cpu.r[8 + (n)]
 #define HOT [[gnu::always_inline]] inline
 
 // ---- bus ---------------------------------------------------------------------
 
 HOT uint32_t fetch16() {
-    const uint32_t v = interp_fetch16(C.pc) & 0xFFFF;
-    C.pc += 2;
+    const uint32_t v = interp_fetch16(cpu.pc) & 0xFFFF;
+    cpu.pc += 2;
     return v;
 }
 HOT uint32_t fetch32() {
-    const uint32_t v = interp_fetch32(C.pc);
-    C.pc += 4;
+    const uint32_t v = interp_fetch32(cpu.pc);
+    cpu.pc += 4;
     return v;
 }
 
@@ -111,55 +111,55 @@ HOT uint32_t pop16() {
 
 // ---- status register and exceptions --------------------------------------------
 
-HOT uint32_t get_sr() { return alu_sr_pack(C); }
+HOT uint32_t get_sr() { return alu_sr_pack(cpu); }
 
 void set_sr(uint32_t v) {
     const uint8_t s = (v >> 13) & 1;
-    if (s != C.flag_s) {
+    if (s != cpu.flag_s) {
         const uint32_t t = AREG(7);
-        AREG(7) = C.other_sp;
-        C.other_sp = t;
-        C.flag_s = s;
+        AREG(7) = cpu.other_sp;
+        cpu.other_sp = t;
+        cpu.flag_s = s;
     }
-    C.flag_t = (v >> 15) & 1;
-    C.int_mask = (v >> 8) & 7;
-    alu_ccr_unpack(C, v);
-    C.attention = 0;  // the new mask may let a request through
+    cpu.flag_t = (v >> 15) & 1;
+    cpu.int_mask = (v >> 8) & 7;
+    alu_ccr_unpack(cpu, v);
+    cpu.attention = 0;  // the new mask may let a request through
 }
 
 // Supervisor state, trace off, the six-byte frame (PC high word, PC low word,
 // then SR, each as the stack push orders them) and the new PC from the vector.
 void enter_exception(uint32_t vector, uint32_t return_pc, uint32_t old_sr) {
-    if (!C.flag_s) {
+    if (!cpu.flag_s) {
         const uint32_t t = AREG(7);
-        AREG(7) = C.other_sp;
-        C.other_sp = t;
-        C.flag_s = 1;
+        AREG(7) = cpu.other_sp;
+        cpu.other_sp = t;
+        cpu.flag_s = 1;
     }
-    C.flag_t = 0;
+    cpu.flag_t = 0;
     push32(return_pc);
     push16(old_sr);
-    C.pc = interp_bus_read32(vector * 4);
+    cpu.pc = interp_bus_read32(vector * 4);
 }
 
 [[gnu::noinline]] void exception(uint32_t vector, uint32_t return_pc) {
     enter_exception(vector, return_pc, get_sr());
-    C.used += 34;
+    cpu.used += 34;
 }
 
 [[gnu::noinline]] void take_interrupt() {
-    const uint32_t level = C.irq_level;
+    const uint32_t level = cpu.irq_level;
     const uint32_t old = get_sr();
-    C.stopped = 0;
-    C.irq_level = 0;  // autovector acknowledge drops the request level
-    enter_exception(24 + level, C.pc, old);
-    C.int_mask = level & 7;
-    C.used += 44;
+    cpu.stopped = 0;
+    cpu.irq_level = 0;  // autovector acknowledge drops the request level
+    enter_exception(24 + level, cpu.pc, old);
+    cpu.int_mask = level & 7;
+    cpu.used += 44;
 }
 
 HOT bool privileged() {
-    if (C.flag_s) return true;
-    exception(8, C.ppc);
+    if (cpu.flag_s) return true;
+    exception(8, cpu.ppc);
     return false;
 }
 
@@ -171,7 +171,7 @@ constexpr bool is_pc_rel(int k) { return k == PCDI || k == PCIX; }
 
 HOT uint32_t index_ext(uint32_t base) {
     const uint32_t ext = fetch16();
-    uint32_t xn = C.r[(ext >> 12) & 15];
+    uint32_t xn = cpu.r[(ext >> 12) & 15];
     if (!(ext & 0x800)) xn = (uint32_t)(int32_t)(int16_t)xn;
     return base + xn + (uint32_t)(int32_t)(int8_t)ext;
 }
@@ -195,10 +195,10 @@ template <int K, int SZ> HOT uint32_t ea_address(int reg) {
     else if constexpr (K == AW) return (uint32_t)(int32_t)(int16_t)fetch16();
     else if constexpr (K == AL) return fetch32();
     else if constexpr (K == PCDI) {
-        const uint32_t base = C.pc;
+        const uint32_t base = cpu.pc;
         return base + (uint32_t)(int32_t)(int16_t)fetch16();
     } else if constexpr (K == PCIX) {
-        const uint32_t base = C.pc;
+        const uint32_t base = cpu.pc;
         return index_ext(base);
     } else {
         static_assert(K == AI, "no address for this mode");
@@ -256,17 +256,17 @@ template <int SK, int DK, int SZ> void op_move(uint32_t op) {
     if constexpr (DK == AN) {
         AREG(dr) = alu_sext(SZ, v);
     } else if constexpr (DK == DN) {
-        alu_logic(C, SZ, v);
+        alu_logic(cpu, SZ, v);
         set_dreg<SZ>(dr, v);
     } else if constexpr (DK == PD && SZ == 4) {
-        alu_logic(C, SZ, v);
+        alu_logic(cpu, SZ, v);
         AREG(dr) -= 4;
         const uint32_t a = AREG(dr);
         interp_bus_write16(a + 2, v & 0xFFFF);
         interp_bus_write16(a, v >> 16);
     } else {
         const uint32_t a = ea_address<DK, SZ>(dr);
-        alu_logic(C, SZ, v);
+        alu_logic(cpu, SZ, v);
         mwrite<SZ>(a, v);
     }
 }
@@ -274,19 +274,19 @@ template <int SK, int DK, int SZ> void op_move(uint32_t op) {
 void op_moveq(uint32_t op) {
     const uint32_t v = (uint32_t)(int32_t)(int8_t)op;
     DREG(OPREG9) = v;
-    alu_logic(C, 4, v);
+    alu_logic(cpu, 4, v);
 }
 
 enum alu_kind { A_ADD, A_SUB, A_AND, A_OR, A_EOR, A_CMP };
 
 template <int OP, int SZ> HOT uint32_t alu2(uint32_t src, uint32_t dst) {
-    if constexpr (OP == A_ADD) return alu_add(C, SZ, src, dst);
-    else if constexpr (OP == A_SUB) return alu_sub(C, SZ, src, dst);
-    else if constexpr (OP == A_AND) return alu_logic(C, SZ, src & dst);
-    else if constexpr (OP == A_OR) return alu_logic(C, SZ, src | dst);
-    else if constexpr (OP == A_EOR) return alu_logic(C, SZ, src ^ dst);
+    if constexpr (OP == A_ADD) return alu_add(cpu, SZ, src, dst);
+    else if constexpr (OP == A_SUB) return alu_sub(cpu, SZ, src, dst);
+    else if constexpr (OP == A_AND) return alu_logic(cpu, SZ, src & dst);
+    else if constexpr (OP == A_OR) return alu_logic(cpu, SZ, src | dst);
+    else if constexpr (OP == A_EOR) return alu_logic(cpu, SZ, src ^ dst);
     else {
-        alu_cmp(C, SZ, src, dst);
+        alu_cmp(cpu, SZ, src, dst);
         return dst;
     }
 }
@@ -332,16 +332,16 @@ template <int OP, int K, int SZ> void op_alu_a(uint32_t op) {
     uint32_t& an = AREG(OPREG9);
     if constexpr (OP == A_ADD) an += src;
     else if constexpr (OP == A_SUB) an -= src;
-    else alu_cmp(C, 4, src, an);
+    else alu_cmp(cpu, 4, src, an);
 }
 
 // ADDX / SUBX / ABCD / SBCD, register and -(Ay),-(Ax) forms
 enum x_kind { X_ADDX, X_SUBX, X_ABCD, X_SBCD };
 template <int OP, int SZ> HOT uint32_t alux(uint32_t src, uint32_t dst) {
-    if constexpr (OP == X_ADDX) return alu_addx(C, SZ, src, dst);
-    else if constexpr (OP == X_SUBX) return alu_subx(C, SZ, src, dst);
-    else if constexpr (OP == X_ABCD) return alu_abcd(C, src, dst);
-    else return alu_sbcd(C, src, dst);
+    if constexpr (OP == X_ADDX) return alu_addx(cpu, SZ, src, dst);
+    else if constexpr (OP == X_SUBX) return alu_subx(cpu, SZ, src, dst);
+    else if constexpr (OP == X_ABCD) return alu_abcd(cpu, src, dst);
+    else return alu_sbcd(cpu, src, dst);
 }
 template <int OP, int SZ> void op_x_reg(uint32_t op) {
     const int dx = OPREG9;
@@ -358,7 +358,7 @@ template <int OP, int SZ> void op_x_mem(uint32_t op) {
 template <int SZ> void op_cmpm(uint32_t op) {
     const uint32_t src = mread<SZ>(ea_address<PI, SZ>(OPREG));
     const uint32_t dst = mread<SZ>(ea_address<PI, SZ>(OPREG9));
-    alu_cmp(C, SZ, src, dst);
+    alu_cmp(cpu, SZ, src, dst);
 }
 
 // NEG, NEGX, NOT, CLR, TST, NBCD
@@ -367,17 +367,17 @@ template <int OP, int K, int SZ> void op_unary(uint32_t op) {
     if constexpr (OP == U_CLR) {
         if constexpr (K == DN) set_dreg<SZ>(OPREG, 0);
         else mwrite<SZ>(ea_address<K, SZ>(OPREG), 0);
-        alu_logic(C, SZ, 0);
+        alu_logic(cpu, SZ, 0);
     } else if constexpr (OP == U_TST) {
-        alu_logic(C, SZ, read_ea<K, SZ>(OPREG));
+        alu_logic(cpu, SZ, read_ea<K, SZ>(OPREG));
     } else {
         rmw<K, SZ> d(OPREG);
         const uint32_t v = d.read();
         uint32_t r;
-        if constexpr (OP == U_NEG) r = alu_neg(C, SZ, v);
-        else if constexpr (OP == U_NEGX) r = alu_negx(C, SZ, v);
-        else if constexpr (OP == U_NOT) r = alu_logic(C, SZ, ~v);
-        else r = alu_nbcd(C, v);
+        if constexpr (OP == U_NEG) r = alu_neg(cpu, SZ, v);
+        else if constexpr (OP == U_NEGX) r = alu_negx(cpu, SZ, v);
+        else if constexpr (OP == U_NOT) r = alu_logic(cpu, SZ, ~v);
+        else r = alu_nbcd(cpu, v);
         d.write(r);
     }
 }
@@ -385,16 +385,16 @@ template <int OP, int K, int SZ> void op_unary(uint32_t op) {
 // Shifts and rotates
 enum s_kind { S_AS, S_LS, S_ROX, S_RO };
 template <int T, bool LEFT, int SZ> HOT uint32_t shift(uint32_t v, uint32_t n) {
-    if constexpr (T == S_AS) return LEFT ? alu_asl(C, SZ, v, n) : alu_asr(C, SZ, v, n);
-    else if constexpr (T == S_LS) return LEFT ? alu_lsl(C, SZ, v, n) : alu_lsr(C, SZ, v, n);
-    else if constexpr (T == S_ROX) return LEFT ? alu_roxl(C, SZ, v, n) : alu_roxr(C, SZ, v, n);
-    else return LEFT ? alu_rol(C, SZ, v, n) : alu_ror(C, SZ, v, n);
+    if constexpr (T == S_AS) return LEFT ? alu_asl(cpu, SZ, v, n) : alu_asr(cpu, SZ, v, n);
+    else if constexpr (T == S_LS) return LEFT ? alu_lsl(cpu, SZ, v, n) : alu_lsr(cpu, SZ, v, n);
+    else if constexpr (T == S_ROX) return LEFT ? alu_roxl(cpu, SZ, v, n) : alu_roxr(cpu, SZ, v, n);
+    else return LEFT ? alu_rol(cpu, SZ, v, n) : alu_ror(cpu, SZ, v, n);
 }
 template <int T, bool LEFT, int SZ, bool REGCOUNT> void op_shift_reg(uint32_t op) {
     uint32_t n;
     if constexpr (REGCOUNT) n = DREG(OPREG9) & 63;
     else n = ((op >> 9) & 7) ? (op >> 9) & 7 : 8;
-    C.used += 2 * n;
+    cpu.used += 2 * n;
     const int r = OPREG;
     set_dreg<SZ>(r, shift<T, LEFT, SZ>(DREG(r), n));
 }
@@ -407,17 +407,17 @@ template <int T, bool LEFT, int K> void op_shift_mem(uint32_t op) {
 template <int K, bool SIGNED> void op_mul(uint32_t op) {
     const uint32_t src = read_ea<K, 2>(OPREG);
     uint32_t& dn = DREG(OPREG9);
-    dn = SIGNED ? alu_muls(C, src, dn) : alu_mulu(C, src, dn);
+    dn = SIGNED ? alu_muls(cpu, src, dn) : alu_mulu(cpu, src, dn);
 }
 template <int K, bool SIGNED> void op_div(uint32_t op) {
     const uint32_t src = read_ea<K, 2>(OPREG);
     uint32_t& dn = DREG(OPREG9);
-    const int ok = SIGNED ? alu_divs(C, src, &dn) : alu_divu(C, src, &dn);
-    if (!ok) exception(5, C.pc);
+    const int ok = SIGNED ? alu_divs(cpu, src, &dn) : alu_divu(cpu, src, &dn);
+    if (!ok) exception(5, cpu.pc);
 }
 template <int K> void op_chk(uint32_t op) {
     const uint32_t bound = read_ea<K, 2>(OPREG);
-    if (alu_chk(C, bound, DREG(OPREG9))) exception(6, C.pc);
+    if (alu_chk(cpu, bound, DREG(OPREG9))) exception(6, cpu.pc);
 }
 
 // Bit operations: BTST, BCHG, BCLR, BSET; bit number from Dn or immediate.
@@ -427,18 +427,18 @@ template <int OP, int K, bool IMMBIT> void op_bit(uint32_t op) {
     if constexpr (K == DN) {
         const uint32_t m = 1u << (bitno & 31);
         uint32_t& d = DREG(OPREG);
-        C.flag_z = (d & m) == 0;
+        cpu.flag_z = (d & m) == 0;
         if constexpr (OP == B_CHG) d ^= m;
         else if constexpr (OP == B_CLR) d &= ~m;
         else if constexpr (OP == B_SET) d |= m;
     } else {
         const uint32_t m = 1u << (bitno & 7);
         if constexpr (OP == B_TST) {
-            C.flag_z = (read_ea<K, 1>(OPREG) & m) == 0;
+            cpu.flag_z = (read_ea<K, 1>(OPREG) & m) == 0;
         } else {
             rmw<K, 1> d(OPREG);
             const uint32_t v = d.read();
-            C.flag_z = (v & m) == 0;
+            cpu.flag_z = (v & m) == 0;
             if constexpr (OP == B_CHG) d.write(v ^ m);
             else if constexpr (OP == B_CLR) d.write(v & ~m);
             else d.write(v | m);
@@ -477,70 +477,70 @@ template <bool TOMEM, bool LONG> void op_movep(uint32_t op) {
 
 // Scc
 template <int CC, int K> void op_scc(uint32_t op) {
-    const uint32_t v = alu_condition(C, CC) ? 0xFF : 0;
+    const uint32_t v = alu_condition(cpu, CC) ? 0xFF : 0;
     if constexpr (K == DN) set_dreg<1>(OPREG, v);
     else mwrite<1>(ea_address<K, 1>(OPREG), v);
 }
 
 // DBcc
 template <int CC> void op_dbcc(uint32_t op) {
-    const uint32_t base = C.pc;
+    const uint32_t base = cpu.pc;
     const uint32_t disp = (uint32_t)(int32_t)(int16_t)fetch16();
-    if (alu_condition(C, CC)) return;
+    if (alu_condition(cpu, CC)) return;
     uint32_t& d = DREG(OPREG);
     const uint32_t w = (d - 1) & 0xFFFF;
     d = (d & 0xFFFF0000u) | w;
     if (w != 0xFFFF) {
-        C.pc = base + disp;
-        C.used -= 2;
+        cpu.pc = base + disp;
+        cpu.used -= 2;
     } else {
-        C.used += 2;
+        cpu.used += 2;
     }
 }
 
 // Bcc / BRA / BSR, 8-bit displacement (in the opcode) and 16-bit
 template <int CC> void op_bcc8(uint32_t op) {
     if constexpr (CC == 1) {  // BSR
-        push32(C.pc);
-        C.pc += (uint32_t)(int32_t)(int8_t)op;
-    } else if (alu_condition(C, CC)) {
-        C.pc += (uint32_t)(int32_t)(int8_t)op;
+        push32(cpu.pc);
+        cpu.pc += (uint32_t)(int32_t)(int8_t)op;
+    } else if (alu_condition(cpu, CC)) {
+        cpu.pc += (uint32_t)(int32_t)(int8_t)op;
     } else {
-        C.used -= 2;
+        cpu.used -= 2;
     }
 }
 template <int CC> void op_bcc16(uint32_t) {
-    const uint32_t base = C.pc;
+    const uint32_t base = cpu.pc;
     const uint32_t disp = (uint32_t)(int32_t)(int16_t)fetch16();
     if constexpr (CC == 1) {
-        push32(C.pc);
-        C.pc = base + disp;
-    } else if (alu_condition(C, CC)) {
-        C.pc = base + disp;
+        push32(cpu.pc);
+        cpu.pc = base + disp;
+    } else if (alu_condition(cpu, CC)) {
+        cpu.pc = base + disp;
     } else {
-        C.used += 2;
+        cpu.used += 2;
     }
 }
 
-template <int K> void op_jmp(uint32_t op) { C.pc = ea_address<K, 4>(OPREG); }
+template <int K> void op_jmp(uint32_t op) { cpu.pc = ea_address<K, 4>(OPREG); }
 template <int K> void op_jsr(uint32_t op) {
     const uint32_t t = ea_address<K, 4>(OPREG);
-    push32(C.pc);
-    C.pc = t;
+    push32(cpu.pc);
+    cpu.pc = t;
 }
 template <int K> void op_lea(uint32_t op) { AREG(OPREG9) = ea_address<K, 4>(OPREG); }
 template <int K> void op_pea(uint32_t op) { push32(ea_address<K, 4>(OPREG)); }
 
-void op_rts(uint32_t) { C.pc = pop32(); }
+void op_rts(uint32_t) { cpu.pc = pop32(); }
 void op_rtr(uint32_t) {
     const uint32_t ccr = pop16();
-    C.pc = pop32();
-    alu_ccr_unpack(C, ccr);
+    cpu.pc = pop32();
+    alu_ccr_unpack(cpu, ccr);
 }
 void op_rte(uint32_t) {
     if (!privileged()) return;
     const uint32_t sr = pop16();
-    C.pc = pop32();
+    cpu.pc = pop32();
     set_sr(sr);
 }
 void op_link(uint32_t op) {
@@ -569,7 +569,7 @@ template <int K, int SZ> void op_movem_store(uint32_t op) {
         int n = 0;
         for (int i = 0; i < 16; i++) {
             if (!(mask & (1u << i))) continue;
-            const uint32_t v = C.r[15 - i];
+            const uint32_t v = cpu.r[15 - i];
             n++;
             a -= SZ;
             if constexpr (SZ == 4) {
@@ -580,17 +580,17 @@ template <int K, int SZ> void op_movem_store(uint32_t op) {
             }
         }
         AREG(r) = a;
-        C.used += n * (SZ == 4 ? 8 : 4);
+        cpu.used += n * (SZ == 4 ? 8 : 4);
     } else {
         uint32_t a = ea_address<K, SZ>(r);
         int n = 0;
         for (int i = 0; i < 16; i++) {
             if (!(mask & (1u << i))) continue;
             n++;
-            mwrite<SZ>(a, C.r[i]);
+            mwrite<SZ>(a, cpu.r[i]);
             a += SZ;
         }
-        C.used += n * (SZ == 4 ? 8 : 4);
+        cpu.used += n * (SZ == 4 ? 8 : 4);
     }
 }
 
@@ -608,41 +608,41 @@ template <int K, int SZ> void op_movem_load(uint32_t op) {
         uint32_t v;
         if constexpr (is_pc_rel(K)) v = pcread<SZ>(a);
         else v = mread<SZ>(a);
-        C.r[i] = alu_sext(SZ, v);
+        cpu.r[i] = alu_sext(SZ, v);
         a += SZ;
     }
     if constexpr (K == PI) AREG(r) = a;
-    C.used += n * (SZ == 4 ? 8 : 4);
+    cpu.used += n * (SZ == 4 ? 8 : 4);
 }
 
 void op_swap(uint32_t op) {
     uint32_t& d = DREG(OPREG);
     d = (d >> 16) | (d << 16);
-    alu_logic(C, 4, d);
+    alu_logic(cpu, 4, d);
 }
 void op_ext_w(uint32_t op) {
     uint32_t& d = DREG(OPREG);
     d = (d & 0xFFFF0000u) | ((uint32_t)(int32_t)(int8_t)d & 0xFFFF);
-    alu_logic(C, 2, d);
+    alu_logic(cpu, 2, d);
 }
 void op_ext_l(uint32_t op) {
     uint32_t& d = DREG(OPREG);
     d = (uint32_t)(int32_t)(int16_t)d;
-    alu_logic(C, 4, d);
+    alu_logic(cpu, 4, d);
 }
 // EXG: mode 8 Dx,Dy; 9 Ax,Ay; 17 Dx,Ay
 template <int MODE> void op_exg(uint32_t op) {
     const int x = (MODE == 9 ? 8 : 0) + OPREG9;
     const int y = (MODE == 8 ? 0 : 8) + OPREG;
-    const uint32_t t = C.r[x];
-    C.r[x] = C.r[y];
-    C.r[y] = t;
+    const uint32_t t = cpu.r[x];
+    cpu.r[x] = cpu.r[y];
+    cpu.r[y] = t;
 }
 
 template <int K> void op_tas(uint32_t op) {
     rmw<K, 1> d(OPREG);
     const uint32_t v = d.read();
-    alu_logic(C, 1, v);
+    alu_logic(cpu, 1, v);
     d.write(v | 0x80);
 }
 
@@ -650,7 +650,7 @@ template <int K> void op_move_from_sr(uint32_t op) {
     if constexpr (K == DN) set_dreg<2>(OPREG, get_sr());
     else mwrite<2>(ea_address<K, 2>(OPREG), get_sr());
 }
-template <int K> void op_move_to_ccr(uint32_t op) { alu_ccr_unpack(C, read_ea<K, 2>(OPREG)); }
+template <int K> void op_move_to_ccr(uint32_t op) { alu_ccr_unpack(cpu, read_ea<K, 2>(OPREG)); }
 template <int K> void op_move_to_sr(uint32_t op) {
     if (!privileged()) return;
     set_sr(read_ea<K, 2>(OPREG));
@@ -659,8 +659,8 @@ template <int K> void op_move_to_sr(uint32_t op) {
 enum l_kind { L_AND, L_OR, L_EOR };
 template <int OP> void op_logic_ccr(uint32_t) {
     const uint32_t imm = fetch16();
-    const uint32_t ccr = alu_ccr_pack(C);
-    alu_ccr_unpack(C, OP == L_AND ? ccr & imm : OP == L_OR ? ccr | imm : ccr ^ imm);
+    const uint32_t ccr = alu_ccr_pack(cpu);
+    alu_ccr_unpack(cpu, OP == L_AND ? ccr & imm : OP == L_OR ? ccr | imm : ccr ^ imm);
 }
 template <int OP> void op_logic_sr(uint32_t) {
     if (!privileged()) return;
@@ -671,11 +671,11 @@ template <int OP> void op_logic_sr(uint32_t) {
 
 void op_move_to_usp(uint32_t op) {
     if (!privileged()) return;
-    C.other_sp = AREG(OPREG);
+    cpu.other_sp = AREG(OPREG);
 }
 void op_move_from_usp(uint32_t op) {
     if (!privileged()) return;
-    AREG(OPREG) = C.other_sp;
+    AREG(OPREG) = cpu.other_sp;
 }
 
 void op_nop(uint32_t) {}
@@ -684,19 +684,19 @@ void op_stop(uint32_t) {
     if (!privileged()) return;
     const uint32_t sr = fetch16();
     set_sr(sr);
-    C.stopped = 1;
-    C.attention = 0;
+    cpu.stopped = 1;
+    cpu.attention = 0;
 }
-void op_trap(uint32_t op) { exception(32 + (op & 15), C.pc); }
+void op_trap(uint32_t op) { exception(32 + (op & 15), cpu.pc); }
 void op_trapv(uint32_t) {
-    if (C.flag_v) {
-        C.used -= 4;  // the trap costs 34 in all, like TRAP
-        exception(7, C.pc);
+    if (cpu.flag_v) {
+        cpu.used -= 4;  // the trap costs 34 in all, like TRAP
+        exception(7, cpu.pc);
     }
 }
-void op_illegal(uint32_t) { exception(4, C.ppc); }
-void op_line_a(uint32_t) { exception(10, C.ppc); }
-void op_line_f(uint32_t) { exception(11, C.ppc); }
+void op_illegal(uint32_t) { exception(4, cpu.ppc); }
+void op_line_a(uint32_t) { exception(10, cpu.ppc); }
+void op_line_f(uint32_t) { exception(11, cpu.ppc); }
 
 // ---- decoding --------------------------------------------------------------------
 
@@ -1294,62 +1294,62 @@ void interp_init() {
         }
         tables_built = true;
     }
-    C = context{};
-    C.flag_s = 1;
-    C.int_mask = 7;
+    cpu = context{};
+    cpu.flag_s = 1;
+    cpu.int_mask = 7;
 }
 
 void interp_set_cpu_type(int) {}
 
 void interp_set_reg(int id, uint32_t value) {
     if (id >= 0 && id < 16) {
-        C.r[id] = value;
+        cpu.r[id] = value;
         return;
     }
     switch (id) {
-    case INTERP_REG_PC: C.pc = value; break;
+    case INTERP_REG_PC: cpu.pc = value; break;
     case INTERP_REG_SR: set_sr(value & 0xFFFF); break;
     case INTERP_REG_SP: AREG(7) = value; break;
     case INTERP_REG_USP:
-        if (C.flag_s) C.other_sp = value;
+        if (cpu.flag_s) cpu.other_sp = value;
         else AREG(7) = value;
         break;
     case INTERP_REG_ISP:
-        if (C.flag_s) AREG(7) = value;
-        else C.other_sp = value;
+        if (cpu.flag_s) AREG(7) = value;
+        else cpu.other_sp = value;
         break;
     default: break;
     }
 }
 
 uint32_t interp_get_reg(void*, int id) {
-    if (id >= 0 && id < 16) return C.r[id];
+    if (id >= 0 && id < 16) return cpu.r[id];
     switch (id) {
-    case INTERP_REG_PC: return C.pc;
+    case INTERP_REG_PC: return cpu.pc;
     case INTERP_REG_SR: return get_sr();
     case INTERP_REG_SP: return AREG(7);
-    case INTERP_REG_USP: return C.flag_s ? C.other_sp : AREG(7);
-    case INTERP_REG_ISP: return C.flag_s ? AREG(7) : C.other_sp;
+    case INTERP_REG_USP: return cpu.flag_s ? cpu.other_sp : AREG(7);
+    case INTERP_REG_ISP: return cpu.flag_s ? AREG(7) : cpu.other_sp;
     default: return 0;
     }
 }
 
 void interp_set_irq(int level) {
-    C.irq_level = (uint8_t)(level & 7);
-    C.attention = 0;
+    cpu.irq_level = (uint8_t)(level & 7);
+    cpu.attention = 0;
 }
 
 namespace {
 HOT void take_pending_interrupt() {
-    if (C.irq_level > C.int_mask || C.irq_level == 7) take_interrupt();
+    if (cpu.irq_level > cpu.int_mask || cpu.irq_level == 7) take_interrupt();
 }
 HOT void run_instruction() {
-    C.ppc = C.pc;
-    const uint32_t op = interp_fetch16(C.pc) & 0xFFFF;
-    C.pc += 2;
-    C.used += base_cost[op];
+    cpu.ppc = cpu.pc;
+    const uint32_t op = interp_fetch16(cpu.pc) & 0xFFFF;
+    cpu.pc += 2;
+    cpu.used += base_cost[op];
     table[op](op);
-    C.insns++;
+    cpu.insns++;
 }
 }  // namespace
 
@@ -1358,14 +1358,14 @@ HOT void run_instruction() {
 // instruction. A stopped processor with no interrupt to take runs nothing and
 // returns the cycles used so far; the caller decides how to idle.
 int interp_execute(int budget) {
-    C.used = 0;
-    C.budget = budget;
+    cpu.used = 0;
+    cpu.budget = budget;
     do {
         take_pending_interrupt();
-        if (C.stopped) break;
+        if (cpu.stopped) break;
         run_instruction();
-    } while (C.used < C.budget);
-    return C.used;
+    } while (cpu.used < cpu.budget);
+    return cpu.used;
 }
 
 namespace {
@@ -1374,9 +1374,9 @@ void ignore_jump(uint32_t) {}
 // A budget for the cycles left to a deadline, kept within the 32-bit count.
 HOT int32_t budget_to(int64_t left) { return left < (1 << 30) ? (int32_t)left : (1 << 30); }
 
-// The watched run's loop; MAPPED: a stop map was given. C.used counts from
-// `base` on, so the clock is base + C.used. Only when C.used reaches
-// C.attention does the loop look at the stopped state and the deadline, fold
+// The watched run's loop; MAPPED: a stop map was given. cpu.used counts from
+// `base` on, so the clock is base + cpu.used. Only when cpu.used reaches
+// cpu.attention does the loop look at the stopped state and the deadline, fold
 // the count into base and take a pending interrupt, so that an interrupt let
 // through by an instruction or by the host is still taken before the next one.
 // A jump is a new pc below the previous one or above the previous one plus the
@@ -1388,18 +1388,18 @@ template <bool MAPPED> uint64_t run_watched(const interp_watch& watch) {
     bool (*const stop_at)(uint32_t) = watch.stop_at;
     void (*const on_jump)(uint32_t) = watch.on_jump ? watch.on_jump : ignore_jump;
     const uint32_t span = watch.jump_span;
-    const uint64_t first = C.insns;
-    uint32_t prev = C.pc;
+    const uint64_t first = cpu.insns;
+    uint32_t prev = cpu.pc;
     uint64_t last_target = ~0ull;  // the pc reported last in this run, none yet
     int64_t base = *clock;
-    C.used = 0;
-    C.attention = budget_to(*deadline - base);
+    cpu.used = 0;
+    cpu.attention = budget_to(*deadline - base);
     take_pending_interrupt();
     for (;;) {
         run_instruction();
-        const int32_t used = C.used;
+        const int32_t used = cpu.used;
         *clock = base + used;
-        const uint32_t pc = C.pc;
+        const uint32_t pc = cpu.pc;
         if (MAPPED && map[(pc & 0xFFFFFF) >> 1]) [[unlikely]] {
             if (!stop_at || stop_at(pc)) break;
         }
@@ -1409,35 +1409,35 @@ template <bool MAPPED> uint64_t run_watched(const interp_watch& watch) {
                 last_target = pc;
             }
         }
-        if (used >= C.attention) [[unlikely]] {
-            if (C.stopped || *clock >= *deadline) break;
+        if (used >= cpu.attention) [[unlikely]] {
+            if (cpu.stopped || *clock >= *deadline) break;
             base += used;
-            C.used = 0;
-            C.attention = budget_to(*deadline - base);
+            cpu.used = 0;
+            cpu.attention = budget_to(*deadline - base);
             take_pending_interrupt();
         }
         prev = pc;
     }
-    return C.insns - first;
+    return cpu.insns - first;
 }
 }  // namespace
 
 uint64_t interp_run_watched(const interp_watch& watch) {
-    if (C.stopped || *watch.clock >= *watch.deadline) return 0;
+    if (cpu.stopped || *watch.clock >= *watch.deadline) return 0;
     return watch.stop_map ? run_watched<true>(watch) : run_watched<false>(watch);
 }
 
 void interp_end_timeslice() {
-    C.budget = 0;
-    C.attention = 0;
+    cpu.budget = 0;
+    cpu.attention = 0;
 }
 
-bool interp_is_stopped() { return C.stopped != 0; }
+bool interp_is_stopped() { return cpu.stopped != 0; }
 void interp_set_stopped() {
-    C.stopped = 1;
-    C.attention = 0;
+    cpu.stopped = 1;
+    cpu.attention = 0;
 }
-void interp_clear_stopped() { C.stopped = 0; }
+void interp_clear_stopped() { cpu.stopped = 0; }
 
 uint8_t interp_opcode_cycles(uint16_t opcode) {
     if (!tables_built) interp_init();
@@ -1450,4 +1450,4 @@ bool interp_opcode_defined(uint16_t opcode) {
     return h != op_illegal && h != op_line_a && h != op_line_f;
 }
 
-uint64_t interp_instruction_count() { return C.insns; }
+uint64_t interp_instruction_count() { return cpu.insns; }
