@@ -1,0 +1,3 @@
+; a lone return
+        org     $002440
+        rts                             ; 002440
