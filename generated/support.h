@@ -57,47 +57,9 @@ static inline int divide_u16(uint32_t divisor, uint32_t* dn) { return alu_divu(c
 static inline int divide_s16(uint32_t divisor, uint32_t* dn) { return alu_divs(cpu_state, divisor, dn); }
 
 // ---- memory through the page tables; null pages take the bus slow paths --------------
-
-static inline uint32_t bus_read8(uint32_t address) {
-    const uint32_t a = address & 0xFFFFFF;
-    if (const uint8_t* p = read_page_table[a >> 16]) return p[a & 0xFFFF];
-    return bus_read8_slow(a);
-}
-static inline void bus_write8(uint32_t address, uint32_t value) {
-    const uint32_t a = address & 0xFFFFFF;
-    if (uint8_t* p = write_page_table[a >> 16]) {
-        p[a & 0xFFFF] = (uint8_t)value;
-        return;
-    }
-    bus_write8_slow(a, (uint8_t)value);
-}
-static inline uint32_t bus_read16(uint32_t address) {
-    const uint32_t a = address & 0xFFFFFE;
-    if (const uint8_t* p = read_page_table[a >> 16]) {
-        const uint32_t o = a & 0xFFFE;
-        return (uint32_t)p[o] << 8 | p[o + 1];
-    }
-    return bus_read16_slow(a);
-}
-static inline void bus_write16(uint32_t address, uint32_t value) {
-    const uint32_t a = address & 0xFFFFFE;
-    if (uint8_t* p = write_page_table[a >> 16]) {
-        const uint32_t o = a & 0xFFFE;
-        p[o] = (uint8_t)(value >> 8);
-        p[o + 1] = (uint8_t)value;
-        return;
-    }
-    bus_write16_slow(a, (uint16_t)value);
-}
-static inline uint32_t bus_read32(uint32_t address) {
-    const uint32_t hi = bus_read16(address);
-    const uint32_t lo = bus_read16(address + 2);
-    return hi << 16 | lo;
-}
-static inline void bus_write32(uint32_t address, uint32_t value) {
-    bus_write16(address, value >> 16);
-    bus_write16(address + 2, value & 0xFFFF);
-}
+// bus_read8/16/32 and bus_write8/16/32 come from runtime/page_access.h, the one
+// definition of page-table access, as static inline functions of this file too.
+#include "runtime/page_access.h"
 
 // ---- the active stack ------------------------------------------------------------------
 

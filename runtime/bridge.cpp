@@ -6,6 +6,7 @@
 #include "runtime/cpu_bus.h"
 #include "runtime/machine.h"
 #include "runtime/memory.h"
+#include "runtime/page_access.h"
 #include "runtime/runtime.h"
 #include "runtime/verify.h"
 
@@ -39,22 +40,6 @@ void cpu_sync_from_interp() {
 
 void update_interp_irq() {
     if (interp_active) interp_set_irq(irq_level(irq_pending));
-}
-
-// Normal-mode access through the page tables and the bus slow paths.
-static uint32_t bus_read8(uint32_t address) {
-    uint32_t a = address & 0xFFFFFF;
-    const uint8_t* page = read_page_table[a >> 16];
-    return page ? page[a & 0xFFFF] : bus_read8_slow(a);
-}
-
-static void bus_write8(uint32_t address, uint32_t value) {
-    uint32_t a = address & 0xFFFFFF;
-    uint8_t* page = write_page_table[a >> 16];
-    if (page)
-        page[a & 0xFFFF] = (uint8_t)value;
-    else
-        bus_write8_slow(a, (uint8_t)value);
 }
 
 uint32_t interp_bus_read8(uint32_t address) {
