@@ -15,7 +15,7 @@
         beq.s   $00CF5C                ; 00CF54
         move.w  #16, 210(a4)           ; 00CF56
         subq.w  #1, 210(a4)            ; 00CF5C
-        bpl.s   $00CF96                ; 00CF60
+        bpl.s   $00CFA4                ; 00CF60
         move.l  #$0000CF7A, (a4)       ; 00CF62
         move.w  #32, 210(a4)           ; 00CF68
         tst.b   $621B(a5)              ; 00CF6E
@@ -24,7 +24,7 @@
         move.l  80(a4), d0             ; 00CF7A
         add.l   d0, 24(a4)             ; 00CF7E
         subq.w  #1, 210(a4)            ; 00CF82
-        bpl.w   $00CF96                ; 00CF86
-        bset    #0, 144(a4)            ; 00CF8A
-        move.l  #$0000CF96, (a4)       ; 00CF90
-        jmp     $6E4C.w                ; 00CF96
+        bpl.s   $00CFA4                ; 00CF86
+        bset    #0, 144(a4)            ; 00CF88
+        move.l  #$0000CF96, (a4)       ; 00CF8E
+        bra.s   $00CFA4                ; 00CF94 the state's jump to the drawing
