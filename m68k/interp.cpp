@@ -49,6 +49,11 @@ struct context {
                         // STOP, interp_end_timeslice and any change of the
                         // interrupt level or mask lower it to 0
     uint64_t insns;  // instructions run since interp_init
+    // The running watched run's clock (null outside one): its value is
+    // watch_base + clock_used, clock_used being cpu.used after the last instruction.
+    int64_t* watch_clock;
+    int64_t watch_base;
+    int32_t clock_used;
 };
 
 context cpu;  // the processor the kit runs
@@ -1369,55 +1374,63 @@ int interp_execute(int budget) {
 }
 
 namespace {
-void ignore_jump(uint32_t) {}
-
 // A budget for the cycles left to a deadline, kept within the 32-bit count.
 HOT int32_t budget_to(int64_t left) { return left < (1 << 30) ? (int32_t)left : (1 << 30); }
 
+HOT void set_watch_clock() { *cpu.watch_clock = cpu.watch_base + cpu.clock_used; }
+
 // The watched run's loop; MAPPED: a stop map was given. cpu.used counts from
-// `base` on, so the clock is base + cpu.used. Only when cpu.used reaches
+// cpu.watch_base on; after every instruction only cpu.clock_used takes its value,
+// and the host's clock is set from them when the host asks (interp_watch_clock),
+// before stop_at and on_jump, and at the end. Only when cpu.used reaches
 // cpu.attention does the loop look at the stopped state and the deadline, fold
-// the count into base and take a pending interrupt, so that an interrupt let
-// through by an instruction or by the host is still taken before the next one.
-// A jump is a new pc below the previous one or above the previous one plus the
-// span (that sum taken modulo 2^32).
+// the count into the base and take a pending interrupt, so that an interrupt
+// let through by an instruction or by the host is still taken before the next
+// one (its entry counting with that instruction). A jump is a new pc below the
+// previous one or above the previous one plus the span (that sum taken modulo
+// 2^32).
 template <bool MAPPED> uint64_t run_watched(const interp_watch& watch) {
-    int64_t* const clock = watch.clock;
-    const int64_t* const deadline = watch.deadline;
     const uint8_t* const map = watch.stop_map;
-    bool (*const stop_at)(uint32_t) = watch.stop_at;
-    void (*const on_jump)(uint32_t) = watch.on_jump ? watch.on_jump : ignore_jump;
     const uint32_t span = watch.jump_span;
     const uint64_t first = cpu.insns;
     uint32_t prev = cpu.pc;
     uint64_t last_target = ~0ull;  // the pc reported last in this run, none yet
-    int64_t base = *clock;
+    cpu.watch_clock = watch.clock;
+    cpu.watch_base = *watch.clock;
     cpu.used = 0;
-    cpu.attention = budget_to(*deadline - base);
+    cpu.clock_used = 0;
+    cpu.attention = budget_to(*watch.deadline - cpu.watch_base);
     take_pending_interrupt();
     for (;;) {
         run_instruction();
         const int32_t used = cpu.used;
-        *clock = base + used;
+        cpu.clock_used = used;
         const uint32_t pc = cpu.pc;
         if (MAPPED && map[(pc & 0xFFFFFF) >> 1]) [[unlikely]] {
-            if (!stop_at || stop_at(pc)) break;
+            if (!watch.stop_at) break;
+            set_watch_clock();
+            if (watch.stop_at(pc)) break;
         }
         if (pc < prev || pc > prev + span) [[unlikely]] {
-            if (pc != last_target) {
-                on_jump(pc);
+            if (pc != last_target && watch.on_jump) {
+                set_watch_clock();
+                watch.on_jump(pc);
                 last_target = pc;
             }
         }
+        prev = pc;
         if (used >= cpu.attention) [[unlikely]] {
-            if (cpu.stopped || *clock >= *deadline) break;
-            base += used;
+            const int64_t now = cpu.watch_base + used;
+            if (cpu.stopped || now >= *watch.deadline) break;
+            cpu.watch_base = now;
             cpu.used = 0;
-            cpu.attention = budget_to(*deadline - base);
+            cpu.clock_used = 0;
+            cpu.attention = budget_to(*watch.deadline - now);
             take_pending_interrupt();
         }
-        prev = pc;
     }
+    set_watch_clock();
+    cpu.watch_clock = nullptr;
     return cpu.insns - first;
 }
 }  // namespace
@@ -1425,6 +1438,10 @@ template <bool MAPPED> uint64_t run_watched(const interp_watch& watch) {
 uint64_t interp_run_watched(const interp_watch& watch) {
     if (cpu.stopped || *watch.clock >= *watch.deadline) return 0;
     return watch.stop_map ? run_watched<true>(watch) : run_watched<false>(watch);
+}
+
+void interp_watch_clock() {
+    if (cpu.watch_clock) set_watch_clock();
 }
 
 void interp_end_timeslice() {

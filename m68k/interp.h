@@ -28,9 +28,10 @@ uint64_t interp_instruction_count();                // instructions run since in
 // calls run them, with the host's checks made by the kit after every one, so a
 // host that must look at every new pc need not come back for each instruction.
 struct interp_watch {
-    int64_t* clock;                // set after every instruction to its value at the start
-                                   // plus the cycles used so far (an interrupt entry
-                                   // counts with the instruction after it)
+    int64_t* clock;                // its value at the start plus the cycles used so far (an
+                                   // interrupt entry counts with the instruction after it),
+                                   // set at the end, before stop_at and on_jump, and when
+                                   // the host calls interp_watch_clock
     const int64_t* deadline;       // read at the start and after interp_end_timeslice
     const uint8_t* stop_map;       // byte (a & 0xFFFFFF) >> 1 nonzero marks address a
                                    // (8 MB: one byte per word); null: nothing is marked
@@ -41,12 +42,16 @@ struct interp_watch {
 };
 constexpr uint32_t kInterpStopMapBytes = 1u << 23;
 // Runs nothing when stopped or when *clock >= *deadline at the start. Otherwise
-// repeats: take a pending interrupt, run one instruction, set *clock, and then,
-// in this order: end the run when the new pc is marked and stop_at accepts it;
+// repeats: take a pending interrupt, run one instruction, and then, in this
+// order: end the run when the new pc is marked and stop_at accepts it;
 // report a jump; end the run after a STOP or when *clock >= *deadline. A host
 // that lowers the deadline during the run calls interp_end_timeslice, as for
 // interp_execute. Returns the number of instructions run.
 uint64_t interp_run_watched(const interp_watch& watch);
+// Called by the host while an instruction of a watched run is running (from a
+// memory callback): sets *clock to its value after the instruction before it.
+// Does nothing outside a watched run.
+void interp_watch_clock();
 
 // Memory callbacks, supplied by the host program.
 uint32_t interp_bus_read8(uint32_t address);

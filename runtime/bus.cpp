@@ -1,7 +1,10 @@
 // The bus slow paths: every access whose page entry is null. The decoder routes
 // it to the video chip, the palette, the system I/O ports or the bank register;
 // anything else is open bus. While native accesses are recorded, each slow-path
-// access is logged and performed through the saved page tables.
+// access is logged and performed through the saved page tables. Devices read
+// the 68000 clock, which a watched interpreter run sets only on request: every
+// slow-path access asks for it first (outside such a run that does nothing).
+#include "m68k/interp.h"
 #include "runtime/io.h"
 #include "runtime/memory.h"
 #include "runtime/verify.h"
@@ -80,6 +83,7 @@ void device_write8(uint32_t address, uint8_t value) {
 }
 
 uint8_t bus_read8_slow(uint32_t address) {
+    interp_watch_clock();
     const uint32_t a = address & 0xFFFFFF;
     if (!recording) return device_read8(a);
     const uint8_t* page = saved_read_page_table[a >> 16];
@@ -89,6 +93,7 @@ uint8_t bus_read8_slow(uint32_t address) {
 }
 
 uint16_t bus_read16_slow(uint32_t address) {
+    interp_watch_clock();
     const uint32_t a = address & 0xFFFFFE;
     if (!recording) return device_read16(a);
     const uint8_t* page = saved_read_page_table[a >> 16];
@@ -99,6 +104,7 @@ uint16_t bus_read16_slow(uint32_t address) {
 }
 
 void bus_write8_slow(uint32_t address, uint8_t value) {
+    interp_watch_clock();
     const uint32_t a = address & 0xFFFFFF;
     if (!recording) {
         device_write8(a, value);
@@ -112,6 +118,7 @@ void bus_write8_slow(uint32_t address, uint8_t value) {
 }
 
 void bus_write16_slow(uint32_t address, uint16_t value) {
+    interp_watch_clock();
     const uint32_t a = address & 0xFFFFFE;
     if (!recording) {
         device_write16(a, value);

@@ -612,13 +612,17 @@ std::vector<uint32_t> w_jumps;
 std::vector<int64_t> w_write_clocks;
 void note_jump(uint32_t pc) { w_jumps.push_back(pc); }
 bool decline(uint32_t) { return false; }
-void note_write(uint32_t) { w_write_clocks.push_back(w_clock); }
-void raise_level_1(uint32_t) {
+// The bus callbacks ask for the clock before they read it, as a host's devices do.
+void note_write(uint32_t) {
+    interp_watch_clock();
     w_write_clocks.push_back(w_clock);
+}
+void raise_level_1(uint32_t) {
+    note_write(0);
     interp_set_irq(1);
 }
 void lower_deadline(uint32_t) {
-    w_write_clocks.push_back(w_clock);
+    note_write(0);
     w_deadline = w_clock + 6;
     interp_end_timeslice();
 }

@@ -1,5 +1,6 @@
 #include "runtime/tests/bus_fakes.h"
 #include <cstdio>
+#include "m68k/interp.h"
 #include "runtime/cpu.h"
 #include "runtime/memory.h"
 #include "runtime/runtime.h"
@@ -11,6 +12,8 @@ int64_t cycles;
 int recording;
 uint8_t* saved_read_page_table[256];
 uint8_t* saved_write_page_table[256];
+
+void interp_watch_clock() {}  // no watched interpreter run here: the clock is always current
 
 namespace {
 void note(const char* format, unsigned a, unsigned b = 0) {

@@ -93,6 +93,8 @@ uint64_t interp_run_watched(const interp_watch& w) {
     return count;
 }
 
+void interp_watch_clock() {}  // the clock above is set after every step
+
 void interp_end_timeslice() {
     kit.end_slice = true;
     kit.end_slice_calls++;
