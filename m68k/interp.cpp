@@ -54,6 +54,7 @@ struct context {
     int64_t* watch_clock;
     int64_t watch_base;
     int32_t clock_used;
+    uint64_t last_jump;    // the pc it reported last; above 32 bits: none yet
 };
 
 context cpu;  // the processor the kit runs
@@ -1394,7 +1395,7 @@ template <bool MAPPED> uint64_t run_watched(const interp_watch& watch) {
     const uint32_t span = watch.jump_span;
     const uint64_t first = cpu.insns;
     uint32_t prev = cpu.pc;
-    uint64_t last_target = ~0ull;  // the pc reported last in this run, none yet
+    cpu.last_jump = ~0ull;
     cpu.watch_clock = watch.clock;
     cpu.watch_base = *watch.clock;
     cpu.used = 0;
@@ -1411,11 +1412,11 @@ template <bool MAPPED> uint64_t run_watched(const interp_watch& watch) {
             set_watch_clock();
             if (watch.stop_at(pc)) break;
         }
-        if (pc < prev || pc > prev + span) [[unlikely]] {
-            if (pc != last_target && watch.on_jump) {
+        if (pc < prev || pc > prev + span) {
+            if (pc != cpu.last_jump && watch.on_jump) [[unlikely]] {
                 set_watch_clock();
                 watch.on_jump(pc);
-                last_target = pc;
+                cpu.last_jump = pc;
             }
         }
         prev = pc;
