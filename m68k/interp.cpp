@@ -55,6 +55,7 @@ struct context {
     int64_t watch_base;
     int32_t clock_used;
     uint64_t last_jump;    // the pc it reported last; above 32 bits: none yet
+    uint64_t quiet_pc;     // the target of its last jump when unmarked (none: above 32 bits)
 };
 
 context cpu;  // the processor the kit runs
@@ -1389,13 +1390,16 @@ HOT void set_watch_clock() { *cpu.watch_clock = cpu.watch_base + cpu.clock_used;
 // let through by an instruction or by the host is still taken before the next
 // one (its entry counting with that instruction). A jump is a new pc below the
 // previous one or above the previous one plus the span (that sum taken modulo
-// 2^32).
+// 2^32). The unmarked target of the last jump (a loop's start, typically) needs
+// no checks when it comes again: the map does not change during the run, and a
+// jump to it is either not reported again or not reported at all.
 template <bool MAPPED> uint64_t run_watched(const interp_watch& watch) {
     const uint8_t* const map = watch.stop_map;
     const uint32_t span = watch.jump_span;
     const uint64_t first = cpu.insns;
     uint32_t prev = cpu.pc;
     cpu.last_jump = ~0ull;
+    cpu.quiet_pc = ~0ull;
     cpu.watch_clock = watch.clock;
     cpu.watch_base = *watch.clock;
     cpu.used = 0;
@@ -1407,16 +1411,20 @@ template <bool MAPPED> uint64_t run_watched(const interp_watch& watch) {
         const int32_t used = cpu.used;
         cpu.clock_used = used;
         const uint32_t pc = cpu.pc;
-        if (MAPPED && map[(pc & 0xFFFFFF) >> 1]) [[unlikely]] {
-            if (!watch.stop_at) break;
-            set_watch_clock();
-            if (watch.stop_at(pc)) break;
-        }
-        if (pc < prev || pc > prev + span) {
-            if (pc != cpu.last_jump && watch.on_jump) [[unlikely]] {
+        if (pc != cpu.quiet_pc) {
+            const bool marked = MAPPED && map[(pc & 0xFFFFFF) >> 1];
+            if (marked) [[unlikely]] {
+                if (!watch.stop_at) break;
                 set_watch_clock();
-                watch.on_jump(pc);
-                cpu.last_jump = pc;
+                if (watch.stop_at(pc)) break;
+            }
+            if (pc < prev || pc > prev + span) {
+                if (pc != cpu.last_jump && watch.on_jump) [[unlikely]] {
+                    set_watch_clock();
+                    watch.on_jump(pc);
+                    cpu.last_jump = pc;
+                }
+                cpu.quiet_pc = marked ? ~0ull : pc;
             }
         }
         prev = pc;

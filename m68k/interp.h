@@ -34,7 +34,8 @@ struct interp_watch {
                                    // the host calls interp_watch_clock
     const int64_t* deadline;       // read at the start and after interp_end_timeslice
     const uint8_t* stop_map;       // byte (a & 0xFFFFFF) >> 1 nonzero marks address a
-                                   // (8 MB: one byte per word); null: nothing is marked
+                                   // (8 MB: one byte per word), not changed during the run;
+                                   // null: nothing is marked
     bool (*stop_at)(uint32_t pc);  // asked at a marked pc: true ends the run; null: always true
     void (*on_jump)(uint32_t pc);  // a new pc below the previous one or above the previous
     uint32_t jump_span;            // one + jump_span (a 32-bit sum); not again for the target

@@ -752,6 +752,26 @@ TEST(Watched, RunsAsTheStepLoop) {
     }
 }
 
+// A loop's start that is marked is asked about every time it comes round (the
+// host's answer may change, as with a bank switch), though the jump to it is
+// reported once: here declined twice, then taken.
+int asked;
+bool accept_third(uint32_t) { return ++asked == 3; }
+
+TEST(Watched, AMarkedLoopStartIsAskedEachTime) {
+    watch_case loop{"loop", {{CODE + 6, {0x60FC}}}, 0x2700, 0, 1000, {}, false, nullptr, 0, CODE, {}};  // bra.s $1004
+    prepare(loop);
+    asked = 0;
+    stop_map()[(CODE + 4) >> 1] = 1;
+    const interp_watch w = {&w_clock, &w_deadline, stop_map().data(), accept_third, note_jump, 10};
+    const uint64_t count = interp_run_watched(w);
+    stop_map()[(CODE + 4) >> 1] = 0;
+    EXPECT_EQ(count, 6u);
+    EXPECT_EQ(asked, 3);
+    EXPECT_EQ(reg(INTERP_REG_PC), CODE + 4);
+    EXPECT_EQ(w_jumps, std::vector<uint32_t>{CODE + 4});
+}
+
 TEST(Watched, StoppedProcessorRunsNothingAndEveryJumpTargetIsReportedOnceInARow) {
     watch_case stopped{"stopped", {}, 0x2700, 0, 1000, {}, false, nullptr, 0, CODE, {}};
     prepare(stopped);
