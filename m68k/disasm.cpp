@@ -17,23 +17,11 @@
 // zero, takes at most 80 bytes.
 #include <cstdio>
 #include <cstring>
+#include "m68k/ea.h"
 #include "m68k/interp.h"
 
 namespace {
 
-enum : unsigned {
-    EA_DN = 1u << 0, EA_AN = 1u << 1, EA_IND = 1u << 2, EA_POST = 1u << 3, EA_PRE = 1u << 4,
-    EA_D16 = 1u << 5, EA_IDX = 1u << 6, EA_ABSW = 1u << 7, EA_ABSL = 1u << 8, EA_PCD = 1u << 9,
-    EA_PCX = 1u << 10, EA_IMM = 1u << 11,
-    EA_ALL = 0xFFF,
-    EA_DATA = EA_ALL & ~EA_AN,
-    EA_MEM = EA_ALL & ~(EA_DN | EA_AN),
-    EA_CTRL = EA_IND | EA_D16 | EA_IDX | EA_ABSW | EA_ABSL | EA_PCD | EA_PCX,
-    EA_ALT = EA_DN | EA_AN | EA_IND | EA_POST | EA_PRE | EA_D16 | EA_IDX | EA_ABSW | EA_ABSL,
-    EA_DATA_ALT = EA_ALT & ~EA_AN,
-    EA_MEM_ALT = EA_ALT & ~(EA_DN | EA_AN),
-    EA_CTRL_ALT = EA_CTRL & EA_ALT,
-};
 
 struct decoder {
     uint32_t pos;       // address of the next extension word
@@ -55,23 +43,7 @@ uint32_t next32(decoder& d) {
     return (hi << 16) | next16(d);
 }
 
-// The addressing-mode class bit of mode/register, or 0 when the encoding is none.
-unsigned ea_class(unsigned mode, unsigned reg) {
-    if (mode < 7) return 1u << mode;
-    switch (reg) {
-    case 0: return EA_ABSW;
-    case 1: return EA_ABSL;
-    case 2: return EA_PCD;
-    case 3: return EA_PCX;
-    case 4: return EA_IMM;
-    default: return 0;
-    }
-}
-
-bool ea_ok(unsigned ea6, unsigned allowed) {
-    unsigned c = ea_class((ea6 >> 3) & 7, ea6 & 7);
-    return c != 0 && (c & allowed) != 0;
-}
+bool ea_ok(unsigned ea6, unsigned allowed) { return ea_in(ea_kind_of((ea6 >> 3) & 7, ea6 & 7), allowed); }
 
 void signed_hex(char* out, size_t n, int32_t v) {
     if (v < 0)
@@ -208,7 +180,7 @@ bool decode_line0(decoder& d, text& t) {
     const unsigned kind = (op >> 9) & 7, size = (op >> 6) & 3;
     if (kind == 4) {   // static bit operations
         static const char* const names[4] = {"btst", "bchg", "bclr", "bset"};
-        if (!ea_ok(ea, size == 0 ? (EA_DATA & ~EA_IMM) : EA_DATA_ALT)) return false;
+        if (!ea_ok(ea, size == 0 ? (EA_DATA & ~ea_bit(EA_IMM)) : EA_DATA_ALT)) return false;
         unsigned bit = next16(d) & 0xFF;
         format_ea(d, b, sizeof b, ea, 0);
         std::snprintf(ops, sizeof ops, "#%u, %s", bit, b);
@@ -266,7 +238,7 @@ bool decode_line4(decoder& d, text& t) {
             return true;
         }
         if (size == 3) {   // lea
-            if (!ea_ok(ea, EA_CTRL)) return false;
+            if (!ea_ok(ea, EA_CONTROL)) return false;
             format_ea(d, a, sizeof a, ea, 2);
             std::snprintf(ops, sizeof ops, "%s, a%u", a, r);
             set(t, "lea", ops);
@@ -314,7 +286,7 @@ bool decode_line4(decoder& d, text& t) {
                 set(t, "swap", ops);
                 return true;
             }
-            if (!ea_ok(ea, EA_CTRL)) return false;
+            if (!ea_ok(ea, EA_CONTROL)) return false;
             format_ea(d, a, sizeof a, ea, 2);
             set(t, "pea", a);
             return true;
@@ -324,7 +296,7 @@ bool decode_line4(decoder& d, text& t) {
             set(t, size == 2 ? "ext.w" : "ext.l", ops);
             return true;
         }
-        if (!ea_ok(ea, EA_CTRL_ALT | EA_PRE)) return false;
+        if (!ea_ok(ea, EA_CONTROL_ALT | ea_bit(EA_PD))) return false;
         {
             uint32_t mask = next16(d);
             format_reglist(b, sizeof b, mode == 4 ? reverse16(mask) : mask);
@@ -346,7 +318,7 @@ bool decode_line4(decoder& d, text& t) {
             set_sized(t, "tst", size, a);
         return true;
     case 6:
-        if (size < 2 || !ea_ok(ea, EA_CTRL | EA_POST)) return false;
+        if (size < 2 || !ea_ok(ea, EA_CONTROL | ea_bit(EA_PI))) return false;
         {
             uint32_t mask = next16(d);
             format_reglist(b, sizeof b, mask);
@@ -360,7 +332,7 @@ bool decode_line4(decoder& d, text& t) {
     }
     // 0x4Exx
     if (size == 2 || size == 3) {
-        if (!ea_ok(ea, EA_CTRL)) return false;
+        if (!ea_ok(ea, EA_CONTROL)) return false;
         format_ea(d, a, sizeof a, ea, 2);
         set(t, size == 2 ? "jsr" : "jmp", a);
         return true;
@@ -427,7 +399,7 @@ bool decode_line5(decoder& d, text& t) {
         set(t, m, a);
         return true;
     }
-    if (!ea_ok(ea, size == 0 ? EA_DATA_ALT : EA_ALT)) return false;
+    if (!ea_ok(ea, size == 0 ? EA_DATA_ALT : EA_ALTERABLE)) return false;
     unsigned data = (op >> 9) & 7;
     if (data == 0) data = 8;
     format_ea(d, a, sizeof a, ea, size);

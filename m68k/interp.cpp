@@ -31,6 +31,7 @@
 #include "m68k/interp.h"
 
 #include "m68k/alu.h"
+#include "m68k/ea.h"
 
 namespace {
 
@@ -172,9 +173,7 @@ HOT bool privileged() {
 
 // ---- effective addresses -----------------------------------------------------
 
-enum ea_kind { DN, AN, AI, PI, PD, DI, IX, AW, AL, PCDI, PCIX, IMM, EA_KINDS };
-
-constexpr bool is_pc_rel(int k) { return k == PCDI || k == PCIX; }
+constexpr bool is_pc_rel(int k) { return k == EA_PCDI || k == EA_PCIX; }
 
 HOT uint32_t index_ext(uint32_t base) {
     const uint32_t ext = fetch16();
@@ -187,28 +186,28 @@ HOT uint32_t index_ext(uint32_t base) {
 template <int SZ> HOT uint32_t step(int reg) { return (SZ == 1 && reg == 7) ? 2 : SZ; }
 
 template <int K, int SZ> HOT uint32_t ea_address(int reg) {
-    if constexpr (K == AI) return AREG(reg);
-    else if constexpr (K == PI) {
+    if constexpr (K == EA_AI) return AREG(reg);
+    else if constexpr (K == EA_PI) {
         const uint32_t a = AREG(reg);
         AREG(reg) = a + step<SZ>(reg);
         return a;
-    } else if constexpr (K == PD) {
+    } else if constexpr (K == EA_PD) {
         AREG(reg) -= step<SZ>(reg);
         return AREG(reg);
-    } else if constexpr (K == DI) {
+    } else if constexpr (K == EA_DI) {
         const uint32_t base = AREG(reg);
         return base + (uint32_t)(int32_t)(int16_t)fetch16();
-    } else if constexpr (K == IX) return index_ext(AREG(reg));
-    else if constexpr (K == AW) return (uint32_t)(int32_t)(int16_t)fetch16();
-    else if constexpr (K == AL) return fetch32();
-    else if constexpr (K == PCDI) {
+    } else if constexpr (K == EA_IX) return index_ext(AREG(reg));
+    else if constexpr (K == EA_AW) return (uint32_t)(int32_t)(int16_t)fetch16();
+    else if constexpr (K == EA_AL) return fetch32();
+    else if constexpr (K == EA_PCDI) {
         const uint32_t base = cpu.pc;
         return base + (uint32_t)(int32_t)(int16_t)fetch16();
-    } else if constexpr (K == PCIX) {
+    } else if constexpr (K == EA_PCIX) {
         const uint32_t base = cpu.pc;
         return index_ext(base);
     } else {
-        static_assert(K == AI, "no address for this mode");
+        static_assert(K == EA_AI, "no address for this mode");
         return 0;
     }
 }
@@ -221,9 +220,9 @@ template <int SZ> HOT uint32_t fetch_imm() {
 
 // Reads an operand of any mode.
 template <int K, int SZ> HOT uint32_t read_ea(int reg) {
-    if constexpr (K == DN) return DREG(reg) & alu_mask(SZ);
-    else if constexpr (K == AN) return AREG(reg) & alu_mask(SZ);
-    else if constexpr (K == IMM) return fetch_imm<SZ>();
+    if constexpr (K == EA_DN) return DREG(reg) & alu_mask(SZ);
+    else if constexpr (K == EA_AN) return AREG(reg) & alu_mask(SZ);
+    else if constexpr (K == EA_IMM) return fetch_imm<SZ>();
     else if constexpr (is_pc_rel(K)) return pcread<SZ>(ea_address<K, SZ>(reg));
     else return mread<SZ>(ea_address<K, SZ>(reg));
 }
@@ -239,14 +238,14 @@ template <int K, int SZ> struct rmw {
     int reg;
     uint32_t addr;
     HOT explicit rmw(int r) : reg(r), addr(0) {
-        if constexpr (K != DN) addr = ea_address<K, SZ>(r);
+        if constexpr (K != EA_DN) addr = ea_address<K, SZ>(r);
     }
     HOT uint32_t read() const {
-        if constexpr (K == DN) return DREG(reg) & alu_mask(SZ);
+        if constexpr (K == EA_DN) return DREG(reg) & alu_mask(SZ);
         else return mread<SZ>(addr);
     }
     HOT void write(uint32_t v) const {
-        if constexpr (K == DN) set_dreg<SZ>(reg, v);
+        if constexpr (K == EA_DN) set_dreg<SZ>(reg, v);
         else mwrite<SZ>(addr, v);
     }
 };
@@ -260,12 +259,12 @@ template <int K, int SZ> struct rmw {
 template <int SK, int DK, int SZ> void op_move(uint32_t op) {
     const uint32_t v = read_ea<SK, SZ>(OPREG);
     const int dr = OPREG9;
-    if constexpr (DK == AN) {
+    if constexpr (DK == EA_AN) {
         AREG(dr) = alu_sext(SZ, v);
-    } else if constexpr (DK == DN) {
+    } else if constexpr (DK == EA_DN) {
         alu_logic(cpu, SZ, v);
         set_dreg<SZ>(dr, v);
-    } else if constexpr (DK == PD && SZ == 4) {
+    } else if constexpr (DK == EA_PD && SZ == 4) {
         alu_logic(cpu, SZ, v);
         AREG(dr) -= 4;
         const uint32_t a = AREG(dr);
@@ -324,7 +323,7 @@ template <int OP, int K, int SZ> void op_alu_imm(uint32_t op) {
 // ADDQ / SUBQ
 template <int OP, int K, int SZ> void op_quick(uint32_t op) {
     const uint32_t q = ((op >> 9) & 7) ? (op >> 9) & 7 : 8;
-    if constexpr (K == AN) {
+    if constexpr (K == EA_AN) {
         if constexpr (OP == A_ADD) AREG(OPREG) += q;
         else AREG(OPREG) -= q;
     } else {
@@ -355,16 +354,16 @@ template <int OP, int SZ> void op_x_reg(uint32_t op) {
     set_dreg<SZ>(dx, alux<OP, SZ>(DREG(OPREG), DREG(dx)));
 }
 template <int OP, int SZ> void op_x_mem(uint32_t op) {
-    const uint32_t src = mread<SZ>(ea_address<PD, SZ>(OPREG));
-    const uint32_t a = ea_address<PD, SZ>(OPREG9);
+    const uint32_t src = mread<SZ>(ea_address<EA_PD, SZ>(OPREG));
+    const uint32_t a = ea_address<EA_PD, SZ>(OPREG9);
     const uint32_t dst = mread<SZ>(a);
     mwrite<SZ>(a, alux<OP, SZ>(src, dst));
 }
 
 // CMPM (Ay)+,(Ax)+
 template <int SZ> void op_cmpm(uint32_t op) {
-    const uint32_t src = mread<SZ>(ea_address<PI, SZ>(OPREG));
-    const uint32_t dst = mread<SZ>(ea_address<PI, SZ>(OPREG9));
+    const uint32_t src = mread<SZ>(ea_address<EA_PI, SZ>(OPREG));
+    const uint32_t dst = mread<SZ>(ea_address<EA_PI, SZ>(OPREG9));
     alu_cmp(cpu, SZ, src, dst);
 }
 
@@ -372,7 +371,7 @@ template <int SZ> void op_cmpm(uint32_t op) {
 enum u_kind { U_NEG, U_NEGX, U_NOT, U_CLR, U_TST, U_NBCD };
 template <int OP, int K, int SZ> void op_unary(uint32_t op) {
     if constexpr (OP == U_CLR) {
-        if constexpr (K == DN) set_dreg<SZ>(OPREG, 0);
+        if constexpr (K == EA_DN) set_dreg<SZ>(OPREG, 0);
         else mwrite<SZ>(ea_address<K, SZ>(OPREG), 0);
         alu_logic(cpu, SZ, 0);
     } else if constexpr (OP == U_TST) {
@@ -431,7 +430,7 @@ template <int K> void op_chk(uint32_t op) {
 enum b_kind { B_TST, B_CHG, B_CLR, B_SET };
 template <int OP, int K, bool IMMBIT> void op_bit(uint32_t op) {
     const uint32_t bitno = IMMBIT ? fetch16() : DREG(OPREG9);
-    if constexpr (K == DN) {
+    if constexpr (K == EA_DN) {
         const uint32_t m = 1u << (bitno & 31);
         uint32_t& d = DREG(OPREG);
         cpu.flag_z = (d & m) == 0;
@@ -485,7 +484,7 @@ template <bool TOMEM, bool LONG> void op_movep(uint32_t op) {
 // Scc
 template <int CC, int K> void op_scc(uint32_t op) {
     const uint32_t v = alu_condition(cpu, CC) ? 0xFF : 0;
-    if constexpr (K == DN) set_dreg<1>(OPREG, v);
+    if constexpr (K == EA_DN) set_dreg<1>(OPREG, v);
     else mwrite<1>(ea_address<K, 1>(OPREG), v);
 }
 
@@ -571,7 +570,7 @@ void op_unlk(uint32_t op) {
 template <int K, int SZ> void op_movem_store(uint32_t op) {
     const uint32_t mask = fetch16();
     const int r = OPREG;
-    if constexpr (K == PD) {
+    if constexpr (K == EA_PD) {
         uint32_t a = AREG(r);
         int n = 0;
         for (int i = 0; i < 16; i++) {
@@ -606,7 +605,7 @@ template <int K, int SZ> void op_movem_load(uint32_t op) {
     const uint32_t mask = fetch16();
     const int r = OPREG;
     uint32_t a;
-    if constexpr (K == PI) a = AREG(r);
+    if constexpr (K == EA_PI) a = AREG(r);
     else a = ea_address<K, SZ>(r);
     int n = 0;
     for (int i = 0; i < 16; i++) {
@@ -618,7 +617,7 @@ template <int K, int SZ> void op_movem_load(uint32_t op) {
         cpu.r[i] = alu_sext(SZ, v);
         a += SZ;
     }
-    if constexpr (K == PI) AREG(r) = a;
+    if constexpr (K == EA_PI) AREG(r) = a;
     cpu.used += n * (SZ == 4 ? 8 : 4);
 }
 
@@ -654,7 +653,7 @@ template <int K> void op_tas(uint32_t op) {
 }
 
 template <int K> void op_move_from_sr(uint32_t op) {
-    if constexpr (K == DN) set_dreg<2>(OPREG, get_sr());
+    if constexpr (K == EA_DN) set_dreg<2>(OPREG, get_sr());
     else mwrite<2>(ea_address<K, 2>(OPREG), get_sr());
 }
 template <int K> void op_move_to_ccr(uint32_t op) { alu_ccr_unpack(cpu, read_ea<K, 2>(OPREG)); }
@@ -707,26 +706,6 @@ void op_line_f(uint32_t) { exception(11, cpu.ppc); }
 
 // ---- decoding --------------------------------------------------------------------
 
-// Mode/register field to ea_kind; -1 for the invalid mode 7 registers.
-int ea_kind_of(int mode, int reg) {
-    if (mode < 7) return mode;
-    return reg <= 4 ? AW + reg : -1;
-}
-
-enum ea_class : unsigned {
-    C_DN = 1u << DN, C_AN = 1u << AN, C_AI = 1u << AI, C_PI = 1u << PI, C_PD = 1u << PD,
-    C_DI = 1u << DI, C_IX = 1u << IX, C_AW = 1u << AW, C_AL = 1u << AL, C_PCDI = 1u << PCDI,
-    C_PCIX = 1u << PCIX, C_IMM = 1u << IMM,
-    ALL = 0xFFF,
-    DATA = ALL & ~C_AN,
-    MEMORY = DATA & ~C_DN,
-    CONTROL = C_AI | C_DI | C_IX | C_AW | C_AL | C_PCDI | C_PCIX,
-    ALTERABLE = ALL & ~(C_PCDI | C_PCIX | C_IMM),
-    DATA_ALT = DATA & ALTERABLE,
-    MEM_ALT = MEMORY & ALTERABLE,
-    CONTROL_ALT = CONTROL & ALTERABLE,
-};
-
 // Effective-address time, .B/.W and .L columns.
 constexpr int ea_time_bw[EA_KINDS] = {0, 0, 4, 4, 6, 8, 10, 8, 12, 8, 10, 4};
 constexpr int ea_time_l[EA_KINDS] = {0, 0, 8, 8, 10, 12, 14, 12, 16, 12, 14, 8};
@@ -735,18 +714,18 @@ int ea_time(int k, int sz) { return sz == 4 ? ea_time_l[k] : ea_time_bw[k]; }
 // Picks the handler instantiation for a runtime ea kind.
 template <template <int> class H> handler pick(int k) {
     switch (k) {
-    case DN: return H<DN>::fn;
-    case AN: return H<AN>::fn;
-    case AI: return H<AI>::fn;
-    case PI: return H<PI>::fn;
-    case PD: return H<PD>::fn;
-    case DI: return H<DI>::fn;
-    case IX: return H<IX>::fn;
-    case AW: return H<AW>::fn;
-    case AL: return H<AL>::fn;
-    case PCDI: return H<PCDI>::fn;
-    case PCIX: return H<PCIX>::fn;
-    default: return H<IMM>::fn;
+    case EA_DN: return H<EA_DN>::fn;
+    case EA_AN: return H<EA_AN>::fn;
+    case EA_AI: return H<EA_AI>::fn;
+    case EA_PI: return H<EA_PI>::fn;
+    case EA_PD: return H<EA_PD>::fn;
+    case EA_DI: return H<EA_DI>::fn;
+    case EA_IX: return H<EA_IX>::fn;
+    case EA_AW: return H<EA_AW>::fn;
+    case EA_AL: return H<EA_AL>::fn;
+    case EA_PCDI: return H<EA_PCDI>::fn;
+    case EA_PCIX: return H<EA_PCIX>::fn;
+    default: return H<EA_IMM>::fn;
     }
 }
 
@@ -756,72 +735,72 @@ template <template <int> class H> handler pick(int k) {
 // harmless instantiation so that every case compiles.
 template <int SZ, int DK> handler pick_move(int sk) {
     switch (sk) {
-    case DN: return op_move<DN, DK, SZ>;
-    case AN: return op_move<SZ == 1 ? DN : AN, DK, SZ>;
-    case AI: return op_move<AI, DK, SZ>;
-    case PI: return op_move<PI, DK, SZ>;
-    case PD: return op_move<PD, DK, SZ>;
-    case DI: return op_move<DI, DK, SZ>;
-    case IX: return op_move<IX, DK, SZ>;
-    case AW: return op_move<AW, DK, SZ>;
-    case AL: return op_move<AL, DK, SZ>;
-    case PCDI: return op_move<PCDI, DK, SZ>;
-    case PCIX: return op_move<PCIX, DK, SZ>;
-    default: return op_move<IMM, DK, SZ>;
+    case EA_DN: return op_move<EA_DN, DK, SZ>;
+    case EA_AN: return op_move<SZ == 1 ? EA_DN : EA_AN, DK, SZ>;
+    case EA_AI: return op_move<EA_AI, DK, SZ>;
+    case EA_PI: return op_move<EA_PI, DK, SZ>;
+    case EA_PD: return op_move<EA_PD, DK, SZ>;
+    case EA_DI: return op_move<EA_DI, DK, SZ>;
+    case EA_IX: return op_move<EA_IX, DK, SZ>;
+    case EA_AW: return op_move<EA_AW, DK, SZ>;
+    case EA_AL: return op_move<EA_AL, DK, SZ>;
+    case EA_PCDI: return op_move<EA_PCDI, DK, SZ>;
+    case EA_PCIX: return op_move<EA_PCIX, DK, SZ>;
+    default: return op_move<EA_IMM, DK, SZ>;
     }
 }
 template <int SZ> handler pick_move2(int sk, int dk) {
     switch (dk) {
-    case DN: return pick_move<SZ, DN>(sk);
-    case AN: return pick_move<SZ, SZ == 1 ? DN : AN>(sk);
-    case AI: return pick_move<SZ, AI>(sk);
-    case PI: return pick_move<SZ, PI>(sk);
-    case PD: return pick_move<SZ, PD>(sk);
-    case DI: return pick_move<SZ, DI>(sk);
-    case IX: return pick_move<SZ, IX>(sk);
-    case AW: return pick_move<SZ, AW>(sk);
-    default: return pick_move<SZ, AL>(sk);
+    case EA_DN: return pick_move<SZ, EA_DN>(sk);
+    case EA_AN: return pick_move<SZ, SZ == 1 ? EA_DN : EA_AN>(sk);
+    case EA_AI: return pick_move<SZ, EA_AI>(sk);
+    case EA_PI: return pick_move<SZ, EA_PI>(sk);
+    case EA_PD: return pick_move<SZ, EA_PD>(sk);
+    case EA_DI: return pick_move<SZ, EA_DI>(sk);
+    case EA_IX: return pick_move<SZ, EA_IX>(sk);
+    case EA_AW: return pick_move<SZ, EA_AW>(sk);
+    default: return pick_move<SZ, EA_AL>(sk);
     }
 }
 
 // Kinds that have an address (no register or immediate operand); others map
-// to AI so that address-only templates always instantiate.
-constexpr int addr_kind(int k) { return (k == DN || k == AN || k == IMM) ? AI : k; }
-// Kinds that can be written; others map to DN.
-constexpr int alt_kind(int k) { return (k == PCDI || k == PCIX || k == IMM) ? DN : k; }
+// to EA_AI so that address-only templates always instantiate.
+constexpr int addr_kind(int k) { return (k == EA_DN || k == EA_AN || k == EA_IMM) ? EA_AI : k; }
+// Kinds that can be written; others map to EA_DN.
+constexpr int alt_kind(int k) { return (k == EA_PCDI || k == EA_PCIX || k == EA_IMM) ? EA_DN : k; }
 // Readable data kinds (An maps to Dn for byte operations).
-template <int SZ> constexpr int data_kind(int k) { return (k == AN && SZ == 1) ? DN : k; }
+template <int SZ> constexpr int data_kind(int k) { return (k == EA_AN && SZ == 1) ? EA_DN : k; }
 
 template <int OP, int SZ> struct W_alu_er { template <int K> struct H { static constexpr handler fn = op_alu_er<OP, data_kind<SZ>(K), SZ>; }; };
-template <int OP, int SZ> struct W_alu_re { template <int K> struct H { static constexpr handler fn = op_alu_re<OP, alt_kind(K) == AN ? DN : alt_kind(K), SZ>; }; };
-template <int OP, int SZ> struct W_alu_imm { template <int K> struct H { static constexpr handler fn = op_alu_imm<OP, alt_kind(K) == AN ? DN : alt_kind(K), SZ>; }; };
-template <int OP, int SZ> struct W_quick { template <int K> struct H { static constexpr handler fn = op_quick<OP, alt_kind(K) == AN && SZ == 1 ? DN : alt_kind(K), SZ>; }; };
+template <int OP, int SZ> struct W_alu_re { template <int K> struct H { static constexpr handler fn = op_alu_re<OP, alt_kind(K) == EA_AN ? EA_DN : alt_kind(K), SZ>; }; };
+template <int OP, int SZ> struct W_alu_imm { template <int K> struct H { static constexpr handler fn = op_alu_imm<OP, alt_kind(K) == EA_AN ? EA_DN : alt_kind(K), SZ>; }; };
+template <int OP, int SZ> struct W_quick { template <int K> struct H { static constexpr handler fn = op_quick<OP, alt_kind(K) == EA_AN && SZ == 1 ? EA_DN : alt_kind(K), SZ>; }; };
 template <int OP, int SZ> struct W_alu_a { template <int K> struct H { static constexpr handler fn = op_alu_a<OP, K, SZ>; }; };
 template <int OP, int SZ> struct W_unary {
     template <int K> struct H {
-        static constexpr int k = alt_kind(K) == AN ? DN : alt_kind(K);
+        static constexpr int k = alt_kind(K) == EA_AN ? EA_DN : alt_kind(K);
         static constexpr handler fn = op_unary<OP, k, SZ>;
     };
 };
-template <int T, bool LEFT> struct W_shift_mem { template <int K> struct H { static constexpr handler fn = op_shift_mem<T, LEFT, (alt_kind(K) == AN || alt_kind(K) == DN) ? AI : alt_kind(K)>; }; };
+template <int T, bool LEFT> struct W_shift_mem { template <int K> struct H { static constexpr handler fn = op_shift_mem<T, LEFT, (alt_kind(K) == EA_AN || alt_kind(K) == EA_DN) ? EA_AI : alt_kind(K)>; }; };
 template <bool S> struct W_mul { template <int K> struct H { static constexpr handler fn = op_mul<data_kind<1>(K), S>; }; };
 template <bool S> struct W_div { template <int K> struct H { static constexpr handler fn = op_div<data_kind<1>(K), S>; }; };
 template <int K> struct W_chk { static constexpr handler fn = op_chk<data_kind<1>(K)>; };
 template <int OP, bool IMMBIT> struct W_bit {
     template <int K> struct H {
-        static constexpr int k = OP == B_TST ? (K == AN ? DN : K) : (alt_kind(K) == AN ? DN : alt_kind(K));
+        static constexpr int k = OP == B_TST ? (K == EA_AN ? EA_DN : K) : (alt_kind(K) == EA_AN ? EA_DN : alt_kind(K));
         static constexpr handler fn = op_bit<OP, k, IMMBIT>;
     };
 };
-template <int CC> struct W_scc { template <int K> struct H { static constexpr handler fn = op_scc<CC, alt_kind(K) == AN ? DN : alt_kind(K)>; }; };
+template <int CC> struct W_scc { template <int K> struct H { static constexpr handler fn = op_scc<CC, alt_kind(K) == EA_AN ? EA_DN : alt_kind(K)>; }; };
 template <int K> struct W_jmp { static constexpr handler fn = op_jmp<addr_kind(K)>; };
 template <int K> struct W_jsr { static constexpr handler fn = op_jsr<addr_kind(K)>; };
 template <int K> struct W_lea { static constexpr handler fn = op_lea<addr_kind(K)>; };
 template <int K> struct W_pea { static constexpr handler fn = op_pea<addr_kind(K)>; };
-template <int SZ> struct W_movem_store { template <int K> struct H { static constexpr int k = alt_kind(addr_kind(K)) == DN ? AI : alt_kind(addr_kind(K)); static constexpr handler fn = op_movem_store<k, SZ>; }; };
-template <int SZ> struct W_movem_load { template <int K> struct H { static constexpr int k = (addr_kind(K) == PD) ? AI : addr_kind(K); static constexpr handler fn = op_movem_load<k, SZ>; }; };
-template <int K> struct W_tas { static constexpr handler fn = op_tas<alt_kind(K) == AN ? DN : alt_kind(K)>; };
-template <int K> struct W_from_sr { static constexpr handler fn = op_move_from_sr<alt_kind(K) == AN ? DN : alt_kind(K)>; };
+template <int SZ> struct W_movem_store { template <int K> struct H { static constexpr int k = alt_kind(addr_kind(K)) == EA_DN ? EA_AI : alt_kind(addr_kind(K)); static constexpr handler fn = op_movem_store<k, SZ>; }; };
+template <int SZ> struct W_movem_load { template <int K> struct H { static constexpr int k = (addr_kind(K) == EA_PD) ? EA_AI : addr_kind(K); static constexpr handler fn = op_movem_load<k, SZ>; }; };
+template <int K> struct W_tas { static constexpr handler fn = op_tas<alt_kind(K) == EA_AN ? EA_DN : alt_kind(K)>; };
+template <int K> struct W_from_sr { static constexpr handler fn = op_move_from_sr<alt_kind(K) == EA_AN ? EA_DN : alt_kind(K)>; };
 template <int K> struct W_to_ccr { static constexpr handler fn = op_move_to_ccr<data_kind<1>(K)>; };
 template <int K> struct W_to_sr { static constexpr handler fn = op_move_to_sr<data_kind<1>(K)>; };
 
@@ -895,7 +874,6 @@ struct decoded {
     int cost;
 };
 
-bool in(int k, unsigned cls) { return k >= 0 && (cls >> k) & 1; }
 int size_of(int bits) { return bits == 0 ? 1 : bits == 1 ? 2 : bits == 2 ? 4 : 0; }
 
 // Undefined opcodes: illegal instruction, line A or line F, with their costs.
@@ -912,10 +890,10 @@ decoded undefined(uint32_t op) {
 // Costs of the jump-like control forms by kind: JMP, JSR, LEA, PEA.
 int control_cost(const int (&t)[5], int k) {
     switch (k) {
-    case AI: return t[0];
-    case DI: case AW: case PCDI: return t[1];
-    case IX: case PCIX: return t[2];
-    case AL: return t[3];
+    case EA_AI: return t[0];
+    case EA_DI: case EA_AW: case EA_PCDI: return t[1];
+    case EA_IX: case EA_PCIX: return t[2];
+    case EA_AL: return t[3];
     default: return t[4];
     }
 }
@@ -945,10 +923,10 @@ decoded decode_line0(uint32_t op) {
         }
         // dynamic bit operations
         const int bop = szbits;
-        if (bop == B_TST ? !in(k, DATA) : !in(k, DATA_ALT)) return undefined(op);
+        if (bop == B_TST ? !ea_in(k, EA_DATA) : !ea_in(k, EA_DATA_ALT)) return undefined(op);
         static const int reg_cost[4] = {6, 8, 10, 8};
         static const int mem_cost[4] = {4, 8, 8, 8};
-        const int cost = k == DN ? reg_cost[bop] : mem_cost[bop] + ea_time(k, 1);
+        const int cost = k == EA_DN ? reg_cost[bop] : mem_cost[bop] + ea_time(k, 1);
         switch (bop) {
         case B_TST: return {pick<W_bit<B_TST, false>::H>(k), cost};
         case B_CHG: return {pick<W_bit<B_CHG, false>::H>(k), cost};
@@ -959,10 +937,10 @@ decoded decode_line0(uint32_t op) {
     const int which = (op >> 9) & 7;
     if (which == 4) {  // static bit operations
         const int bop = szbits;
-        if (bop == B_TST ? !in(k, DATA & ~C_IMM) : !in(k, DATA_ALT)) return undefined(op);
+        if (bop == B_TST ? !ea_in(k, EA_DATA & ~ea_bit(EA_IMM)) : !ea_in(k, EA_DATA_ALT)) return undefined(op);
         static const int reg_cost[4] = {10, 12, 14, 12};
         static const int mem_cost[4] = {8, 12, 12, 12};
-        const int cost = k == DN ? reg_cost[bop] : mem_cost[bop] + ea_time(k, 1);
+        const int cost = k == EA_DN ? reg_cost[bop] : mem_cost[bop] + ea_time(k, 1);
         switch (bop) {
         case B_TST: return {pick<W_bit<B_TST, true>::H>(k), cost};
         case B_CHG: return {pick<W_bit<B_CHG, true>::H>(k), cost};
@@ -971,7 +949,7 @@ decoded decode_line0(uint32_t op) {
         }
     }
     const int sz = size_of(szbits);
-    if (!sz || which == 7 || !in(k, DATA_ALT)) return undefined(op);
+    if (!sz || which == 7 || !ea_in(k, EA_DATA_ALT)) return undefined(op);
     int opk;
     switch (which) {
     case 0: opk = A_OR; break;
@@ -982,9 +960,9 @@ decoded decode_line0(uint32_t op) {
     default: opk = A_CMP; break;
     }
     int cost;
-    if (opk == A_CMP) cost = sz == 4 ? (k == DN ? 14 : 12 + ea_time(k, 4)) : (k == DN ? 8 : 8 + ea_time(k, sz));
-    else if (sz == 4) cost = k == DN ? (opk == A_AND ? 14 : 16) : 20 + ea_time(k, 4);
-    else cost = k == DN ? 8 : 12 + ea_time(k, sz);
+    if (opk == A_CMP) cost = sz == 4 ? (k == EA_DN ? 14 : 12 + ea_time(k, 4)) : (k == EA_DN ? 8 : 8 + ea_time(k, sz));
+    else if (sz == 4) cost = k == EA_DN ? (opk == A_AND ? 14 : 16) : 20 + ea_time(k, 4);
+    else cost = k == EA_DN ? 8 : 12 + ea_time(k, sz);
     switch (opk) {
     case A_OR: return {pick_sized<W_alu_imm, A_OR>(sz, k), cost};
     case A_AND: return {pick_sized<W_alu_imm, A_AND>(sz, k), cost};
@@ -1000,9 +978,9 @@ decoded decode_move(uint32_t op) {
     const int sz = line == 1 ? 1 : line == 3 ? 2 : 4;
     const int sk = ea_kind_of((op >> 3) & 7, op & 7);
     const int dk = ea_kind_of((op >> 6) & 7, (op >> 9) & 7);
-    if (sk < 0 || (sk == AN && sz == 1)) return undefined(op);
-    if (dk < 0 || !in(dk, ALTERABLE) || (dk == AN && sz == 1)) return undefined(op);
-    const int cost = 4 + ea_time(sk, sz) + ea_time(dk == PD ? AI : dk, sz);
+    if (sk < 0 || (sk == EA_AN && sz == 1)) return undefined(op);
+    if (dk < 0 || !ea_in(dk, EA_ALTERABLE) || (dk == EA_AN && sz == 1)) return undefined(op);
+    const int cost = 4 + ea_time(sk, sz) + ea_time(dk == EA_PD ? EA_AI : dk, sz);
     handler fn = sz == 1 ? pick_move2<1>(sk, dk) : sz == 2 ? pick_move2<2>(sk, dk) : pick_move2<4>(sk, dk);
     return {fn, cost};
 }
@@ -1029,89 +1007,89 @@ decoded decode_line4(uint32_t op) {
     if ((op & 0xFFF8) == 0x4E60) return {op_move_to_usp, 4};
     if ((op & 0xFFF8) == 0x4E68) return {op_move_from_usp, 4};
     if ((op & 0x1C0) == 0x1C0) {  // LEA
-        if (!in(k, CONTROL)) return undefined(op);
+        if (!ea_in(k, EA_CONTROL)) return undefined(op);
         static const int t[5] = {4, 8, 12, 12, 0};
         return {pick<W_lea>(k), control_cost(t, k)};
     }
     if ((op & 0x1C0) == 0x180) {  // CHK.W
-        if (!in(k, DATA)) return undefined(op);
+        if (!ea_in(k, EA_DATA)) return undefined(op);
         return {pick<W_chk>(k), 10 + ea_time(k, 2)};
     }
     if (op & 0x100) return undefined(op);
     const int sub = (op >> 8) & 0xF;
     switch (sub) {
     case 0x0:  // NEGX / MOVE from SR
-        if (!in(k, DATA_ALT)) return undefined(op);
-        if (!sz) return {pick<W_from_sr>(k), k == DN ? 6 : 8 + ea_time(k, 2)};
-        return {pick_sized<W_unary, U_NEGX>(sz, k), k == DN ? (sz == 4 ? 6 : 4) : (sz == 4 ? 12 : 8) + ea_time(k, sz)};
+        if (!ea_in(k, EA_DATA_ALT)) return undefined(op);
+        if (!sz) return {pick<W_from_sr>(k), k == EA_DN ? 6 : 8 + ea_time(k, 2)};
+        return {pick_sized<W_unary, U_NEGX>(sz, k), k == EA_DN ? (sz == 4 ? 6 : 4) : (sz == 4 ? 12 : 8) + ea_time(k, sz)};
     case 0x2:  // CLR
-        if (!sz || !in(k, DATA_ALT)) return undefined(op);
-        return {pick_sized<W_unary, U_CLR>(sz, k), k == DN ? (sz == 4 ? 6 : 4) : (sz == 4 ? 12 : 8) + ea_time(k, sz)};
+        if (!sz || !ea_in(k, EA_DATA_ALT)) return undefined(op);
+        return {pick_sized<W_unary, U_CLR>(sz, k), k == EA_DN ? (sz == 4 ? 6 : 4) : (sz == 4 ? 12 : 8) + ea_time(k, sz)};
     case 0x4:  // NEG / MOVE to CCR
         if (!sz) {
-            if (!in(k, DATA)) return undefined(op);
+            if (!ea_in(k, EA_DATA)) return undefined(op);
             return {pick<W_to_ccr>(k), 12 + ea_time(k, 2)};
         }
-        if (!in(k, DATA_ALT)) return undefined(op);
-        return {pick_sized<W_unary, U_NEG>(sz, k), k == DN ? (sz == 4 ? 6 : 4) : (sz == 4 ? 12 : 8) + ea_time(k, sz)};
+        if (!ea_in(k, EA_DATA_ALT)) return undefined(op);
+        return {pick_sized<W_unary, U_NEG>(sz, k), k == EA_DN ? (sz == 4 ? 6 : 4) : (sz == 4 ? 12 : 8) + ea_time(k, sz)};
     case 0x6:  // NOT / MOVE to SR
         if (!sz) {
-            if (!in(k, DATA)) return undefined(op);
-            return {pick<W_to_sr>(k), k == IMM ? 16 : 12 + ea_time(k, 2)};
+            if (!ea_in(k, EA_DATA)) return undefined(op);
+            return {pick<W_to_sr>(k), k == EA_IMM ? 16 : 12 + ea_time(k, 2)};
         }
-        if (!in(k, DATA_ALT)) return undefined(op);
-        return {pick_sized<W_unary, U_NOT>(sz, k), k == DN ? (sz == 4 ? 6 : 4) : (sz == 4 ? 12 : 8) + ea_time(k, sz)};
+        if (!ea_in(k, EA_DATA_ALT)) return undefined(op);
+        return {pick_sized<W_unary, U_NOT>(sz, k), k == EA_DN ? (sz == 4 ? 6 : 4) : (sz == 4 ? 12 : 8) + ea_time(k, sz)};
     case 0x8:
         if (szbits == 0) {  // NBCD
-            if (!in(k, DATA_ALT)) return undefined(op);
-            return {pick<W_unary<U_NBCD, 1>::H>(k), k == DN ? 6 : 8 + ea_time(k, 1)};
+            if (!ea_in(k, EA_DATA_ALT)) return undefined(op);
+            return {pick<W_unary<U_NBCD, 1>::H>(k), k == EA_DN ? 6 : 8 + ea_time(k, 1)};
         }
         if (szbits == 1) {
             if (mode == 0) return {op_swap, 4};
-            if (!in(k, CONTROL)) return undefined(op);
+            if (!ea_in(k, EA_CONTROL)) return undefined(op);
             static const int t[5] = {12, 16, 20, 20, 0};
             return {pick<W_pea>(k), control_cost(t, k)};
         }
         if (mode == 0) return {szbits == 2 ? op_ext_w : op_ext_l, 4};
         {  // MOVEM registers to memory
-            if (!in(k, CONTROL_ALT) && k != PD) return undefined(op);
+            if (!ea_in(k, EA_CONTROL_ALT) && k != EA_PD) return undefined(op);
             int base;
             switch (k) {
-            case AI: case PD: base = 8; break;
-            case DI: case AW: base = 12; break;
-            case IX: base = 14; break;
+            case EA_AI: case EA_PD: base = 8; break;
+            case EA_DI: case EA_AW: base = 12; break;
+            case EA_IX: base = 14; break;
             default: base = 16; break;
             }
             return {szbits == 2 ? pick<W_movem_store<2>::H>(k) : pick<W_movem_store<4>::H>(k), base};
         }
     case 0xA:
         if (szbits == 3) {  // TAS
-            if (!in(k, DATA_ALT)) return undefined(op);
-            return {pick<W_tas>(k), k == DN ? 4 : 10 + ea_time(k, 1)};
+            if (!ea_in(k, EA_DATA_ALT)) return undefined(op);
+            return {pick<W_tas>(k), k == EA_DN ? 4 : 10 + ea_time(k, 1)};
         }
-        if (!in(k, DATA_ALT)) return undefined(op);
-        return {pick_sized<W_unary, U_TST>(sz, k), k == DN ? 4 : 4 + ea_time(k, sz)};
+        if (!ea_in(k, EA_DATA_ALT)) return undefined(op);
+        return {pick_sized<W_unary, U_TST>(sz, k), k == EA_DN ? 4 : 4 + ea_time(k, sz)};
     case 0xC:  // MOVEM memory to registers
         if (szbits < 2) return undefined(op);
-        if (!in(k, CONTROL) && k != PI) return undefined(op);
+        if (!ea_in(k, EA_CONTROL) && k != EA_PI) return undefined(op);
         {
             int base;
             switch (k) {
-            case AI: case PI: base = 12; break;
-            case DI: case AW: case PCDI: base = 16; break;
-            case IX: case PCIX: base = 18; break;
+            case EA_AI: case EA_PI: base = 12; break;
+            case EA_DI: case EA_AW: case EA_PCDI: base = 16; break;
+            case EA_IX: case EA_PCIX: base = 18; break;
             default: base = 20; break;
             }
             return {szbits == 2 ? pick<W_movem_load<2>::H>(k) : pick<W_movem_load<4>::H>(k), base};
         }
     case 0xE:
         if (szbits == 2) {  // JSR
-            if (!in(k, CONTROL)) return undefined(op);
+            if (!ea_in(k, EA_CONTROL)) return undefined(op);
             static const int t[5] = {16, 18, 22, 20, 0};
             return {pick<W_jsr>(k), control_cost(t, k)};
         }
         if (szbits == 3) {  // JMP
-            if (!in(k, CONTROL)) return undefined(op);
+            if (!ea_in(k, EA_CONTROL)) return undefined(op);
             static const int t[5] = {8, 10, 14, 12, 0};
             return {pick<W_jmp>(k), control_cost(t, k)};
         }
@@ -1128,15 +1106,15 @@ decoded decode_line5(uint32_t op) {
     const int cc = (op >> 8) & 15;
     if (szbits == 3) {
         if (mode == 1) return {pick_cc<W_dbcc>(cc), 12};
-        if (!in(k, DATA_ALT)) return undefined(op);
-        return {pick_scc_cc(cc, k), k == DN ? (cc == 0 ? 6 : 4) : 8 + ea_time(k, 1)};
+        if (!ea_in(k, EA_DATA_ALT)) return undefined(op);
+        return {pick_scc_cc(cc, k), k == EA_DN ? (cc == 0 ? 6 : 4) : 8 + ea_time(k, 1)};
     }
     const int sz = size_of(szbits);
-    if (!in(k, ALTERABLE) || (k == AN && sz == 1)) return undefined(op);
+    if (!ea_in(k, EA_ALTERABLE) || (k == EA_AN && sz == 1)) return undefined(op);
     const bool sub = op & 0x100;
     int cost;
-    if (k == DN) cost = sz == 4 ? 8 : 4;
-    else if (k == AN) cost = sz == 4 ? 8 : (sub ? 8 : 4);
+    if (k == EA_DN) cost = sz == 4 ? 8 : 4;
+    else if (k == EA_AN) cost = sz == 4 ? 8 : (sub ? 8 : 4);
     else cost = (sz == 4 ? 12 : 8) + ea_time(k, sz);
     return {sub ? pick_sized<W_quick, A_SUB>(sz, k) : pick_sized<W_quick, A_ADD>(sz, k), cost};
 }
@@ -1160,7 +1138,7 @@ decoded decode_arith(uint32_t op) {
 
     if (szbits == 3) {  // word-sized specials: DIVU/DIVS, SUBA/CMPA/ADDA, MULU/MULS
         if (line == 0x8 || line == 0xC) {
-            if (!in(k, DATA)) return undefined(op);
+            if (!ea_in(k, EA_DATA)) return undefined(op);
             const bool s = to_ea;
             if (line == 0x8) return {s ? pick<W_div<true>::H>(k) : pick<W_div<false>::H>(k), (s ? 158 : 140) + ea_time(k, 2)};
             return {s ? pick<W_mul<true>::H>(k) : pick<W_mul<false>::H>(k), 38 + ea_time(k, 2)};
@@ -1169,8 +1147,8 @@ decoded decode_arith(uint32_t op) {
         const int asz = to_ea ? 4 : 2;
         int cost;
         if (line == 0xB) cost = 6 + ea_time(k, asz);
-        else if (asz == 2) cost = k == IMM ? 14 : 8 + ea_time(k, 2);
-        else cost = k == IMM ? 16 : 6 + ea_time(k, 4);
+        else if (asz == 2) cost = k == EA_IMM ? 14 : 8 + ea_time(k, 2);
+        else cost = k == EA_IMM ? 16 : 6 + ea_time(k, 4);
         const int aop = line == 0x9 ? A_SUB : line == 0xD ? A_ADD : A_CMP;
         if (asz == 2) {
             switch (aop) {
@@ -1230,7 +1208,7 @@ decoded decode_arith(uint32_t op) {
     default: aop = to_ea ? A_EOR : A_CMP; break;
     }
     if (to_ea) {  // Dn,<ea> to memory (EOR Dn,Dn handled above)
-        if (!in(k, MEM_ALT)) return undefined(op);
+        if (!ea_in(k, EA_MEM_ALT)) return undefined(op);
         const int cost = (sz == 4 ? 12 : 8) + ea_time(k, sz);
         switch (aop) {
         case A_OR: return {pick_sized<W_alu_re, A_OR>(sz, k), cost};
@@ -1242,10 +1220,10 @@ decoded decode_arith(uint32_t op) {
     }
     // <ea>,Dn
     const bool an_ok = (aop == A_ADD || aop == A_SUB || aop == A_CMP) && sz != 1;
-    if (k < 0 || (k == AN && !an_ok)) return undefined(op);
+    if (k < 0 || (k == EA_AN && !an_ok)) return undefined(op);
     int cost;
     if (aop == A_CMP) cost = (sz == 4 ? 6 : 4) + ea_time(k, sz);
-    else if (k == IMM) cost = sz == 4 ? 16 : 10;
+    else if (k == EA_IMM) cost = sz == 4 ? 16 : 10;
     else cost = (sz == 4 ? 6 : 4) + ea_time(k, sz);
     switch (aop) {
     case A_OR: return {pick_sized<W_alu_er, A_OR>(sz, k), cost};
@@ -1262,7 +1240,7 @@ decoded decode_shift(uint32_t op) {
     if (szbits == 3) {
         if (op & 0x800) return undefined(op);
         const int k = ea_kind_of((op >> 3) & 7, op & 7);
-        if (!in(k, MEM_ALT)) return undefined(op);
+        if (!ea_in(k, EA_MEM_ALT)) return undefined(op);
         return {pick_shift((op >> 9) & 3, left, 2, false, k), 8 + ea_time(k, 2)};
     }
     const int sz = size_of(szbits);

@@ -4,10 +4,10 @@
 #include <functional>
 #include <string>
 
+#include "m68k/ea.h"
+
 // Reads of the image (translate.cpp).
 uint32_t image_read16(uint32_t address);
-
-enum ea_kind { EA_DN, EA_AN, EA_AI, EA_PI, EA_PD, EA_DI, EA_IX, EA_AW, EA_AL, EA_PCDI, EA_PCIX, EA_IMM };
 
 struct ea {
     int kind = EA_DN;
