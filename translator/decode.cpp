@@ -89,13 +89,18 @@ ea decode_ea(reader& r, int mode, int reg, int size) {
     }
 }
 
+// The fields of the opcode word that most forms read.
+struct opcode_fields {
+    uint32_t op;
+    int mode, reg, reg9, szbits;
+};
+opcode_fields fields_of(uint32_t op) {
+    return {op, (int)(op >> 3) & 7, (int)(op & 7), (int)(op >> 9) & 7, (int)(op >> 6) & 3};
+}
+
 // Line 0: immediates to CCR/SR, MOVEP, bit operations, the immediate arithmetic.
 void decode_line0(reader& r, insn& in) {
-    const uint32_t op = in.op;
-    const int mode = (op >> 3) & 7;
-    const int reg = op & 7;
-    const int reg9 = (op >> 9) & 7;
-    const int szbits = (op >> 6) & 3;
+    const auto [op, mode, reg, reg9, szbits] = fields_of(in.op);
     switch (op) {
     case 0x003C: case 0x023C: case 0x0A3C:
         in.form = F_LOGIC_CCR;
@@ -147,10 +152,7 @@ void decode_line0(reader& r, insn& in) {
 
 // Lines 1-3: MOVE and MOVEA.
 void decode_move(reader& r, insn& in) {
-    const uint32_t op = in.op;
-    const int mode = (op >> 3) & 7;
-    const int reg = op & 7;
-    const int reg9 = (op >> 9) & 7;
+    const auto [op, mode, reg, reg9, szbits] = fields_of(in.op);
     const int line = op >> 12;
     in.size = line == 1 ? 1 : line == 3 ? 2 : 4;
     in.src = decode_ea(r, mode, reg, in.size);
@@ -162,11 +164,7 @@ void decode_move(reader& r, insn& in) {
 
 // Line 4: the miscellaneous group.
 void decode_line4(reader& r, insn& in) {
-    const uint32_t op = in.op;
-    const int mode = (op >> 3) & 7;
-    const int reg = op & 7;
-    const int reg9 = (op >> 9) & 7;
-    const int szbits = (op >> 6) & 3;
+    const auto [op, mode, reg, reg9, szbits] = fields_of(in.op);
     switch (op) {
     case 0x4E71: in.form = F_NOP; return;
     case 0x4AFC: in.form = F_UNDEF; in.flow = flow_exception; in.falls_through = false; return;
@@ -258,11 +256,7 @@ void decode_line4(reader& r, insn& in) {
 
 // Line 5: ADDQ, SUBQ, Scc, DBcc.
 void decode_line5(reader& r, insn& in) {
-    const uint32_t op = in.op;
-    const int mode = (op >> 3) & 7;
-    const int reg = op & 7;
-    const int reg9 = (op >> 9) & 7;
-    const int szbits = (op >> 6) & 3;
+    const auto [op, mode, reg, reg9, szbits] = fields_of(in.op);
     if (szbits == 3) {
         in.condition = (op >> 8) & 15;
         if (mode == 1) {
@@ -289,7 +283,7 @@ void decode_line5(reader& r, insn& in) {
 
 // Line 6: BRA, BSR, Bcc.
 void decode_branch(reader& r, insn& in) {
-    const uint32_t op = in.op;
+    const auto [op, mode, reg, reg9, szbits] = fields_of(in.op);
     in.condition = (op >> 8) & 15;
     uint32_t base = r.pos;
     int32_t disp = (int8_t)(op & 0xFF);
@@ -311,11 +305,7 @@ void decode_branch(reader& r, insn& in) {
 
 // Lines 8, 9, B, C, D: OR, SUB, CMP/EOR, AND, ADD and their neighbours.
 void decode_arith(reader& r, insn& in) {
-    const uint32_t op = in.op;
-    const int mode = (op >> 3) & 7;
-    const int reg = op & 7;
-    const int reg9 = (op >> 9) & 7;
-    const int szbits = (op >> 6) & 3;
+    const auto [op, mode, reg, reg9, szbits] = fields_of(in.op);
     const int line = op >> 12;
     const int opmode = (op >> 6) & 7;
     if (opmode == 3 || opmode == 7) {
@@ -388,11 +378,7 @@ void decode_arith(reader& r, insn& in) {
 
 // Line E: shifts and rotates.
 void decode_shift(reader& r, insn& in) {
-    const uint32_t op = in.op;
-    const int mode = (op >> 3) & 7;
-    const int reg = op & 7;
-    const int reg9 = (op >> 9) & 7;
-    const int szbits = (op >> 6) & 3;
+    const auto [op, mode, reg, reg9, szbits] = fields_of(in.op);
     const bool left = op & 0x100;
     if (szbits == 3) {
         in.form = F_SHIFT_MEM;
