@@ -12,6 +12,6 @@
         move.l  84(a4), d0              ; 05EDC2
         add.l   d0, 28(a4)              ; 05EDC6
         tst.w   $5D2(a5)                ; 05EDCA
-        bpl.s   $05EDD6                 ; 05EDCE
-        move.l  #$00002C2C, (a4)        ; 05EDD0 task end
-        bra.w   $05DDEE                 ; 05EDD6
+        bpl.w   $05DDEE                 ; 05EDCE
+        move.l  #$00002C2C, (a4)        ; 05EDD2 task end
+        bra.w   $05DDEE                 ; 05EDD8

@@ -1,0 +1,3 @@
+; branch to the screen object start at $05ED98
+        org     $0600E0
+        bra.w   $05ED98                 ; 0600E0
