@@ -3,4 +3,4 @@
         filler  2                      ; 02A9F8 the code starts at 02A9FA
         tst.b   124(a4)                ; 02A9FA
         bpl.w   $02A212                ; 02A9FE
-        jmp     $2C2C.w                ; 02AA02
+        jmp     $00002C2C.l             ; 02AA02
