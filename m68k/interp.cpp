@@ -32,6 +32,7 @@
 
 #include "m68k/alu.h"
 #include "m68k/ea.h"
+#include "m68k/status.h"
 
 namespace {
 
@@ -122,29 +123,14 @@ HOT uint32_t pop16() {
 HOT uint32_t get_sr() { return alu_sr_pack(cpu); }
 
 void set_sr(uint32_t v) {
-    const uint8_t s = (v >> 13) & 1;
-    if (s != cpu.flag_s) {
-        const uint32_t t = AREG(7);
-        AREG(7) = cpu.other_sp;
-        cpu.other_sp = t;
-        cpu.flag_s = s;
-    }
-    cpu.flag_t = (v >> 15) & 1;
-    cpu.int_mask = (v >> 8) & 7;
-    alu_ccr_unpack(cpu, v);
+    status_load(cpu, AREG(7), v);
     cpu.attention = 0;  // the new mask may let a request through
 }
 
 // Supervisor state, trace off, the six-byte frame (PC high word, PC low word,
 // then SR, each as the stack push orders them) and the new PC from the vector.
 void enter_exception(uint32_t vector, uint32_t return_pc, uint32_t old_sr) {
-    if (!cpu.flag_s) {
-        const uint32_t t = AREG(7);
-        AREG(7) = cpu.other_sp;
-        cpu.other_sp = t;
-        cpu.flag_s = 1;
-    }
-    cpu.flag_t = 0;
+    status_enter_exception(cpu, AREG(7));
     push32(return_pc);
     push16(old_sr);
     cpu.pc = interp_bus_read32(vector * 4);

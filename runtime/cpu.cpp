@@ -1,6 +1,7 @@
 // The 68000 processor context, the machine clock, status-register packing and
 // the operations that change the context as a whole (reset, SR load, exception).
 #include "m68k/alu.h"
+#include "m68k/status.h"
 #include "runtime/cpu.h"
 #include "runtime/cpu_bus.h"
 #include "runtime/page_access.h"
@@ -39,27 +40,11 @@ void cpu_reset() {
     cpu_state.pc = cpu_bus_read32(4);
 }
 
-void cpu_set_sr(uint32_t value) {
-    uint8_t s = (value >> 13) & 1;
-    if (s != cpu_state.flag_s) {
-        cpu_state.flag_s = s;
-        uint32_t t = cpu_state.a[7];
-        cpu_state.a[7] = cpu_state.other_sp;
-        cpu_state.other_sp = t;
-    }
-    cpu_unpack_sr_flags(value);
-}
+void cpu_set_sr(uint32_t value) { status_load(cpu_state, cpu_state.a[7], value); }
 
 void cpu_take_exception(uint32_t vector, uint32_t return_pc) {
-    uint16_t old = cpu_pack_sr();
-    uint16_t now = (uint16_t)((old & 0x5FFF) | 0x2000);
-    if (!cpu_state.flag_s) {
-        uint32_t t = cpu_state.a[7];
-        cpu_state.a[7] = cpu_state.other_sp;
-        cpu_state.other_sp = t;
-        cpu_state.flag_s = 1;
-    }
-    cpu_unpack_sr_flags(now);
+    const uint16_t old = cpu_pack_sr();
+    status_enter_exception(cpu_state, cpu_state.a[7]);
     cpu_push_frame(return_pc, old);
     cpu_state.pc = cpu_bus_read32(vector * 4);
     cycles += 34;

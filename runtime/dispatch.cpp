@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include "m68k/interp.h"
+#include "m68k/status.h"
 #include "runtime/cpu.h"
 #include "runtime/cpu_bus.h"
 #include "runtime/machine.h"
@@ -102,7 +103,7 @@ native_routine routine_at(uint32_t pc) {
 static void enter_interrupt(int level) {
     cpu_state.stopped = 0;
     uint16_t old = cpu_pack_sr();
-    cpu_set_sr((uint32_t)(((old | 0x2000) & 0x78FF) | (level << 8)));
+    cpu_set_sr(status_for_interrupt(old, level));
     cpu_push_frame(cpu_state.pc, old);
     cpu_state.pc = cpu_bus_read32(0x60 + 4 * (uint32_t)level);
     cycles += 44;
