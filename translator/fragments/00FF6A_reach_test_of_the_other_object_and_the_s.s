@@ -9,8 +9,7 @@
         beq.w   $00F314                 ; 00FF84
         bsr.w   $00F97E                 ; 00FF88
         beq.s   $00FF6A                 ; 00FF8C
-        bra.s   $00FFAA                 ; 00FF8E
-        neg.l   80(a4)                  ; 00FF90
-        .word   $0050                   ; 00FF94
+        bne.w   $00FFAA                 ; 00FF8E
+        move.l  (a3), 80(a4)            ; 00FF92
         btst    #0, 49(a4)              ; 00FF96
         bne.w   $00F314                 ; 00FF9C
