@@ -217,40 +217,21 @@ void add_fallthrough_labels(routine_code& rc) {
     if (expected_next != 0xFFFFFFFF) rc.labels.insert(expected_next);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    std::string space;
+// What the checks and the writers share.
+struct translation {
+    std::string space;                                // --namespace: the generated code's namespace
     bool verbose = false;
-    while (argc > 1 && std::strncmp(argv[1], "--", 2) == 0) {
-        if (std::strncmp(argv[1], "--namespace=", 12) == 0) {
-            space = argv[1] + 12;
-        } else if (std::strcmp(argv[1], "--verbose") == 0) {
-            verbose = true;
-        } else {
-            std::fprintf(stderr, "%s: unknown option %s\n", argv[0], argv[1]);
-            return 2;
-        }
-        argv++;
-        argc--;
-    }
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: %s [--namespace=NAME] [--verbose] <image dir> <output dir> <manifest file>...\n",
-                     argv[0]);
-        return 2;
-    }
-    const std::string image_dir = argv[1], out_dir = argv[2];
-    if (!read_file(image_dir + "/image.bin", image_bytes) || !read_file(image_dir + "/known.bin", image_known) ||
-        image_bytes.size() != image_known.size()) {
-        std::fprintf(stderr, "translation check: cannot read the image in %s\n", image_dir.c_str());
-        return 1;
-    }
-    interp_init();
-    interp_set_cpu_type(1);
+    std::string image_dir, out_dir;
+    std::set<uint32_t> boundaries;                    // every fragment instruction's address
+    std::vector<quarter_manifest> quarters;           // by file name
+    std::map<uint32_t, const routine_row*> owner;     // entry address -> its routine
+    std::set<uint32_t> held_elsewhere;                // loop heads other quarters' routines hold
+    std::vector<routine_code> all;                    // every routine, in the quarters' order
+};
 
-    // 1. Every fragment instruction was assembled as written.
-    std::set<uint32_t> boundaries;
-    for (const std::string& line : read_lines(image_dir + "/lines.txt")) {
+// 1. Every fragment instruction was assembled as written.
+void check_fragment_lines(translation& t) {
+    for (const std::string& line : read_lines(t.image_dir + "/lines.txt")) {
         std::vector<std::string> w = words(line);
         if (w.size() < 4) continue;
         uint32_t a;
@@ -258,7 +239,7 @@ int main(int argc, char** argv) {
         const int len = std::atoi(w[1].c_str());
         std::string text = line.substr(line.find(w[2]) + w[2].size());
         std::string mn = words(text)[0];
-        boundaries.insert(a);
+        t.boundaries.insert(a);
         fragment_lines.emplace(a, std::make_pair(len, w[2]));
         if (mn == ".word" || mn == ".long") continue;
         char dis[128];
@@ -267,78 +248,76 @@ int main(int argc, char** argv) {
             problem("%s: written \"%s\" (%d bytes) but assembled as \"%s\" (%d bytes)", w[2].c_str(),
                     text.c_str() + text.find_first_not_of(' '), len, dis, dlen);
     }
+}
 
-    // 2. Manifests.
-    std::vector<quarter_manifest> quarters;
-    std::vector<std::string> paths;
-    for (int i = 3; i < argc; i++) paths.push_back(argv[i]);
+// 2. The manifests, and which routine owns each entry.
+void load_manifests(translation& t, std::vector<std::string> paths) {
     std::sort(paths.begin(), paths.end());
     for (const std::string& p : paths) {
         quarter_manifest q;
-        if (load_manifest(p, q)) quarters.push_back(q);
+        if (load_manifest(p, q)) t.quarters.push_back(q);
     }
-    std::map<uint32_t, const routine_row*> owner;
-    std::set<uint32_t> held_elsewhere;
-    for (const quarter_manifest& q : quarters) {
-        held_elsewhere.insert(q.held_elsewhere.begin(), q.held_elsewhere.end());
+    for (const quarter_manifest& q : t.quarters) {
+        t.held_elsewhere.insert(q.held_elsewhere.begin(), q.held_elsewhere.end());
         for (const routine_row& r : q.rows)
             for (uint32_t e : r.entries) {
-                if (owner.count(e)) problem("%s: entry $%06X is already owned by %s", r.where.c_str(), e,
-                                            owner[e]->name.c_str());
-                owner[e] = &r;
+                if (t.owner.count(e)) problem("%s: entry $%06X is already owned by %s", r.where.c_str(), e,
+                                              t.owner[e]->name.c_str());
+                t.owner[e] = &r;
             }
     }
-
-    // 3. Decode and check every routine.
-    std::vector<routine_code> all;
-    for (const quarter_manifest& q : quarters)
+    for (const quarter_manifest& q : t.quarters)
         for (const routine_row& r : q.rows) {
             routine_code rc;
             rc.row = &r;
-            all.push_back(rc);
+            t.all.push_back(rc);
         }
-    for (routine_code& rc : all) {
-        const routine_row& r = *rc.row;
-        for (uint32_t e : r.entries) {
-            if (e & 1) problem("%s: entry $%06X is odd", r.where.c_str(), e);
-            if (!in_stretch(r, e)) problem("%s: entry $%06X lies outside the stretch", r.where.c_str(), e);
-            if (!boundaries.count(e) && !r.inside.count(e))
-                problem("%s: entry $%06X is no instruction boundary of the fragments", r.where.c_str(), e);
-        }
-        decode_routine(rc);
-        // The filler flag should agree with the image: bytes inside the
-        // stretch that no fragment gives.
-        long unknown = 0;
-        for (const range& st : r.stretch)
-            for (uint32_t a = st.lo; a < st.hi; a++)
-                if (!image_is_known(a, 1)) unknown++;
-        if (unknown && !r.filler)
-            problem("%s: %s: %ld bytes of its stretch are not given by any fragment; flag it filler", r.where.c_str(),
-                    r.name.c_str(), unknown);
-        if (!unknown && r.filler)
-            problem("%s: %s: flagged filler, but every byte of its stretch is known; drop the flag", r.where.c_str(),
-                    r.name.c_str());
-        for (uint32_t ret : r.returns)
-            if (!rc.call_returns.count(ret))
-                problem("%s: stated return address $%06X follows no call of the routine", r.where.c_str(), ret);
-        for (uint32_t ret : rc.call_returns)
-            if (!r.returns.count(ret))
-                problem("%s: the call returning to $%06X is not stated in the manifest", r.where.c_str(), ret);
-        for (uint32_t x : r.exits) {
-            if (!rc.slice_exits.count(x))
-                problem("%s: stated exit $%06X is the target of no backward branch of the routine",
-                        r.where.c_str(), x);
-            if (!owner.count(x) && !held_elsewhere.count(x))
-                problem("%s: exit $%06X is no entry of any routine", r.where.c_str(), x);
-        }
-        for (uint32_t x : rc.slice_exits)
-            if (!r.exits.count(x))
-                problem("%s: the loop at $%06X is not stated as an exit", r.where.c_str(), x);
-        add_fallthrough_labels(rc);
-    }
+}
 
-    // 4. Completeness of each quarter.
-    for (const quarter_manifest& q : quarters) {
+// 3. One routine decoded and checked against its manifest row.
+void check_routine(const translation& t, routine_code& rc) {
+    const routine_row& r = *rc.row;
+    for (uint32_t e : r.entries) {
+        if (e & 1) problem("%s: entry $%06X is odd", r.where.c_str(), e);
+        if (!in_stretch(r, e)) problem("%s: entry $%06X lies outside the stretch", r.where.c_str(), e);
+        if (!t.boundaries.count(e) && !r.inside.count(e))
+            problem("%s: entry $%06X is no instruction boundary of the fragments", r.where.c_str(), e);
+    }
+    decode_routine(rc);
+    // The filler flag should agree with the image: bytes inside the
+    // stretch that no fragment gives.
+    long unknown = 0;
+    for (const range& st : r.stretch)
+        for (uint32_t a = st.lo; a < st.hi; a++)
+            if (!image_is_known(a, 1)) unknown++;
+    if (unknown && !r.filler)
+        problem("%s: %s: %ld bytes of its stretch are not given by any fragment; flag it filler", r.where.c_str(),
+                r.name.c_str(), unknown);
+    if (!unknown && r.filler)
+        problem("%s: %s: flagged filler, but every byte of its stretch is known; drop the flag", r.where.c_str(),
+                r.name.c_str());
+    for (uint32_t ret : r.returns)
+        if (!rc.call_returns.count(ret))
+            problem("%s: stated return address $%06X follows no call of the routine", r.where.c_str(), ret);
+    for (uint32_t ret : rc.call_returns)
+        if (!r.returns.count(ret))
+            problem("%s: the call returning to $%06X is not stated in the manifest", r.where.c_str(), ret);
+    for (uint32_t x : r.exits) {
+        if (!rc.slice_exits.count(x))
+            problem("%s: stated exit $%06X is the target of no backward branch of the routine",
+                    r.where.c_str(), x);
+        if (!t.owner.count(x) && !t.held_elsewhere.count(x))
+            problem("%s: exit $%06X is no entry of any routine", r.where.c_str(), x);
+    }
+    for (uint32_t x : rc.slice_exits)
+        if (!r.exits.count(x))
+            problem("%s: the loop at $%06X is not stated as an exit", r.where.c_str(), x);
+    add_fallthrough_labels(rc);
+}
+
+// 4. Completeness of each quarter, and the figures printed.
+void check_quarters(const translation& t) {
+    for (const quarter_manifest& q : t.quarters) {
         if (q.routines < 0) continue;  // no stated totals (hand-written test programs)
         long n[3] = {0, 0, 0};
         for (const routine_row& r : q.rows)
@@ -362,70 +341,74 @@ int main(int argc, char** argv) {
         // Loop heads owned by quarters not yet written are expected: one line,
         // the addresses only on request.
         long waiting = 0;
-        for (uint32_t h : held_elsewhere)
-            if (!owner.count(h)) {
+        for (uint32_t h : t.held_elsewhere)
+            if (!t.owner.count(h)) {
                 waiting++;
-                if (verbose) std::printf("loop head $%06X: held by a routine of a quarter not yet written\n", h);
+                if (t.verbose) std::printf("loop head $%06X: held by a routine of a quarter not yet written\n", h);
             }
         if (waiting)
             std::printf("%ld loop heads held by routines of quarters not yet written%s\n", waiting,
-                        verbose ? "" : " (--verbose lists them)");
+                        t.verbose ? "" : " (--verbose lists them)");
     }
 
     {
         long choice = 0, filler = 0;
-        for (const routine_code& rc : all) {
+        for (const routine_code& rc : t.all) {
             choice += rc.row->free_choice;
             filler += rc.row->filler;
         }
-        std::printf("%zu routines, %ld with an encoding chosen by house style, %ld with unknown filler\n", all.size(),
+        std::printf("%zu routines, %ld with an encoding chosen by house style, %ld with unknown filler\n", t.all.size(),
                     choice, filler);
     }
-    if (problems) {
-        std::fprintf(stderr, "translation check: %d problem(s)\n", problems);
-        return 1;
-    }
+}
 
-    // 5. Sources.
-    auto cannot_write = [](const output_file& o) {
-        std::fprintf(stderr, "translation check: cannot write %s\n", o.path.c_str());
-        return 1;
-    };
+int cannot_write(const output_file& o) {
+    std::fprintf(stderr, "translation check: cannot write %s\n", o.path.c_str());
+    return 1;
+}
+
+// 5. One source file per quarter.
+int write_sources(const translation& t) {
     size_t index = 0;
-    for (const quarter_manifest& q : quarters) {
-        output_file source(out_dir + "/" + q.stem + ".cpp");
+    for (const quarter_manifest& q : t.quarters) {
+        output_file source(t.out_dir + "/" + q.stem + ".cpp");
         FILE* out = source.f;
         std::fprintf(out, "// Generated by the translator from %s: file %d, quarter %d. Do not edit.\n",
                      q.stem.c_str(), q.file, q.quarter);
         std::fprintf(out, "#include \"generated/support.h\"\n");
-        if (!space.empty()) std::fprintf(out, "namespace %s {\n", space.c_str());
-        for (size_t i = 0; i < q.rows.size(); i++) emit_routine(out, all[index + i]);
-        if (!space.empty()) std::fprintf(out, "}  // namespace %s\n", space.c_str());
+        if (!t.space.empty()) std::fprintf(out, "namespace %s {\n", t.space.c_str());
+        for (size_t i = 0; i < q.rows.size(); i++) emit_routine(out, t.all[index + i]);
+        if (!t.space.empty()) std::fprintf(out, "}  // namespace %s\n", t.space.c_str());
         index += q.rows.size();
         if (!source.finish()) return cannot_write(source);
     }
-    output_file table(out_dir + "/entry_table.cpp");
+    return 0;
+}
+
+// The entry table and the bytes each routine was rebuilt from.
+int write_entry_table(const translation& t) {
+    output_file table(t.out_dir + "/entry_table.cpp");
     FILE* out = table.f;
     std::fprintf(out, "// Generated by the translator. Do not edit.\n#include \"generated/descriptor.h\"\n\n");
-    if (!space.empty())
+    if (!t.space.empty())
         std::fprintf(out, "namespace %s {\nextern const entry_point entry_table[];\nextern const size_t entry_table_count;\n",
-                     space.c_str());
+                     t.space.c_str());
     std::set<std::string> names;
-    for (const auto& [a, r] : owner) names.insert(r->name);
+    for (const auto& [a, r] : t.owner) names.insert(r->name);
     for (const std::string& n : names) std::fprintf(out, "void %s();\n", n.c_str());
-    std::fprintf(out, "\nconst entry_point entry_table[%zu] = {\n", owner.empty() ? (size_t)1 : owner.size());
-    for (const auto& [a, r] : owner) std::fprintf(out, "    {0x%06Xu, %s},\n", a, r->name.c_str());
-    if (owner.empty()) std::fprintf(out, "    {0, nullptr},\n");
-    std::fprintf(out, "};\nconst size_t entry_table_count = %zu;\n", owner.size());
+    std::fprintf(out, "\nconst entry_point entry_table[%zu] = {\n", t.owner.empty() ? (size_t)1 : t.owner.size());
+    for (const auto& [a, r] : t.owner) std::fprintf(out, "    {0x%06Xu, %s},\n", a, r->name.c_str());
+    if (t.owner.empty()) std::fprintf(out, "    {0, nullptr},\n");
+    std::fprintf(out, "};\nconst size_t entry_table_count = %zu;\n", t.owner.size());
     // The bytes each routine was rebuilt from, as runs of whole instructions, so
     // that the runtime can tell a ROM set whose code differs from them.
-    if (!space.empty())
+    if (!t.space.empty())
         std::fprintf(out, "extern const native_code_span native_code_spans[];\n"
                           "extern const size_t native_code_span_count;\n");
     std::fprintf(out, "\nconst native_code_span native_code_spans[] = {\n");
     size_t spans = 0;
-    for (size_t index = 0; index < all.size(); index++) {
-        const routine_code& rc = all[index];
+    for (size_t index = 0; index < t.all.size(); index++) {
+        const routine_code& rc = t.all[index];
         auto it = rc.code.begin();
         while (it != rc.code.end()) {
             uint32_t start = it->first, end = start;
@@ -441,14 +424,63 @@ int main(int argc, char** argv) {
     }
     if (spans == 0) std::fprintf(out, "    {0, 0, 0, \"\"},\n");
     std::fprintf(out, "};\nconst size_t native_code_span_count = %zu;\n", spans);
-    if (!space.empty()) std::fprintf(out, "}  // namespace %s\n", space.c_str());
+    if (!t.space.empty()) std::fprintf(out, "}  // namespace %s\n", t.space.c_str());
     if (!table.finish()) return cannot_write(table);
+    return 0;
+}
+
+int write_pointer_slots(const translation& t) {
     // The RAM pointer slots, for the differential test's random states.
-    output_file slots(out_dir + "/pointer_slots.txt");
-    for (const routine_code& rc : all)
+    output_file slots(t.out_dir + "/pointer_slots.txt");
+    for (const routine_code& rc : t.all)
         for (const auto& [reg, off] : rc.row->pointers)
             std::fprintf(slots.f, "%s %d %X\n", rc.row->name.c_str(), reg, off);
     if (!slots.finish()) return cannot_write(slots);
-    std::printf("translated %zu routines, %zu entries\n", all.size(), owner.size());
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    translation t;
+    while (argc > 1 && std::strncmp(argv[1], "--", 2) == 0) {
+        if (std::strncmp(argv[1], "--namespace=", 12) == 0) {
+            t.space = argv[1] + 12;
+        } else if (std::strcmp(argv[1], "--verbose") == 0) {
+            t.verbose = true;
+        } else {
+            std::fprintf(stderr, "%s: unknown option %s\n", argv[0], argv[1]);
+            return 2;
+        }
+        argv++;
+        argc--;
+    }
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: %s [--namespace=NAME] [--verbose] <image dir> <output dir> <manifest file>...\n",
+                     argv[0]);
+        return 2;
+    }
+    t.image_dir = argv[1];
+    t.out_dir = argv[2];
+    if (!read_file(t.image_dir + "/image.bin", image_bytes) || !read_file(t.image_dir + "/known.bin", image_known) ||
+        image_bytes.size() != image_known.size()) {
+        std::fprintf(stderr, "translation check: cannot read the image in %s\n", t.image_dir.c_str());
+        return 1;
+    }
+    interp_init();
+    interp_set_cpu_type(1);
+
+    check_fragment_lines(t);
+    load_manifests(t, std::vector<std::string>(argv + 3, argv + argc));
+    for (routine_code& rc : t.all) check_routine(t, rc);
+    check_quarters(t);
+    if (problems) {
+        std::fprintf(stderr, "translation check: %d problem(s)\n", problems);
+        return 1;
+    }
+    if (int status = write_sources(t)) return status;
+    if (int status = write_entry_table(t)) return status;
+    if (int status = write_pointer_slots(t)) return status;
+    std::printf("translated %zu routines, %zu entries\n", t.all.size(), t.owner.size());
     return 0;
 }
