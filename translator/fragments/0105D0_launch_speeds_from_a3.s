@@ -1,6 +1,7 @@
-; speeds from the list at A3 (the horizontal one turned by the facing), then the request list $06E840
+; the second jump's speeds: the cleared D0 added to the horizontal speed, height speed and gravity from
+; +304 and +308 of the list at A3 (the horizontal one turned by the facing), then the request list $06E840
         org     $0105D0
-        move.l  (a3), 80(a4)            ; 0105D0
+        add.l   d0, 80(a4)              ; 0105D0
         move.l  304(a3), 88(a4)         ; 0105D4
         move.l  308(a3), 92(a4)         ; 0105DA
         btst    #0, 49(a4)              ; 0105E0
