@@ -1,0 +1,3 @@
+; the vertical motion step
+        org     $025AF6
+        jsr     $2F34.w                 ; 025AF6
