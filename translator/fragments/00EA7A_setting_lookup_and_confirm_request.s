@@ -6,7 +6,8 @@
         lsl.w   #4, d0                  ; 00EA82
         moveq   #0, d6                  ; 00EA84
         cmpi.w  #4, (a1)                ; 00EA86
-        bne.w   $00EA94                 ; 00EA8A
+        beq.s   $00EA8E                 ; 00EA8A
+        rts                             ; 00EA8C
         andi.w  #$10, d7                ; 00EA8E
         bne.s   $00EA96                 ; 00EA92
         rts                             ; 00EA94
