@@ -321,3 +321,11 @@ int region_of(uint32_t a) {
     if (a >= 0xC00000) return 2;
     return -1;
 }
+
+long image_offset(uint32_t a) {
+    a &= 0xFFFFFF;
+    if (a < 0x100000) return a;
+    if (a >= 0x200000 && a < 0x300000) return 0x100000 + (a - 0x200000);
+    if (a >= 0xC00000 && a < 0xC20000) return 0x200000 + (a - 0xC00000);
+    return -1;
+}

@@ -56,3 +56,6 @@ bool load_manifest(const std::string& path, quarter_manifest& q);
 bool in_stretch(const routine_row& r, uint32_t a);
 // 0 fixed program ROM, 1 banked window, 2 system ROM, -1 elsewhere.
 int region_of(uint32_t a);
+// Where a 68000 address lies in image.bin (the fixed program ROM, the banked
+// window and the system ROM, in turn), or -1 outside them.
+long image_offset(uint32_t a);

@@ -47,11 +47,6 @@ std::vector<std::pair<uint32_t, uint8_t>> journal;  // bytes written by a path, 
 uint32_t bad_fetch = 0xFFFFFFFF;          // first instruction word fetched from bytes no fragment gives
 uint32_t last_long_written = 0;           // the exception frame's pc is the last long a step writes
 
-// The ROM areas of the image: fixed program ROM, banked window, system ROM.
-bool in_image(uint32_t a) {
-    a &= 0xFFFFFF;
-    return a < 0x100000 || (a >= 0x200000 && a < 0x300000) || (a >= 0xC00000 && a < 0xC20000);
-}
 
 // The machine's map as the paths see it: the image (writes ignored), work RAM
 // at $100000 (64 KB, repeated up to $1FFFFF), the device areas $300000-$7FFFFF
@@ -851,13 +846,12 @@ int main(int argc, char** argv) {
     }
     for (uint32_t a = 0; a < (1u << 24); a++) {
         writable[a] = is_ram(a);
-        if (!in_image(a)) {
+        const long o = image_offset(a);
+        if (o < 0) {
             mem[a] = writable[a] ? 0 : 0xFF;
             continue;
         }
-        const int r = region_of(a);
-        const size_t o = r == 0 ? a : r == 1 ? 0x100000 + (a - 0x200000) : 0x200000 + (a - 0xC00000);
-        if (o < image.size()) {
+        if ((size_t)o < image.size()) {
             mem[a] = image[o];
             known[a] = image_known[o];
         }

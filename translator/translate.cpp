@@ -36,13 +36,6 @@ std::vector<uint8_t> image_bytes, image_known;
 
 }  // namespace
 
-long image_offset(uint32_t a) {
-    a &= 0xFFFFFF;
-    if (a < 0x100000) return a;
-    if (a >= 0x200000 && a < 0x300000) return 0x100000 + (a - 0x200000);
-    if (a >= 0xC00000 && a < 0xC20000) return 0x200000 + (a - 0xC00000);
-    return -1;
-}
 bool image_is_known(uint32_t a, uint32_t n) {
     for (uint32_t i = 0; i < n; i++) {
         long o = image_offset(a + i);
