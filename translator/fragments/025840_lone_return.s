@@ -1,0 +1,3 @@
+; a lone return
+        org     $025840
+        rts                             ; 025840
