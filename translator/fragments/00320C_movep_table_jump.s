@@ -8,6 +8,6 @@
         nop                             ; 003218
         add.w   d2, d2                  ; 00321A
         add.w   d2, d2                  ; 00321C
-        lea     $00003382.l, a0         ; 00321E
-        movea.l 0(a0,d2.w), a0          ; 003224
-        jmp     (a0)                    ; 003228
+        lea     $3382.w, a0             ; 00321E
+        movea.l 0(a0,d2.w), a0          ; 003222
+        jmp     (a0)                    ; 003226
