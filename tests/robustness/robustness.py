@@ -358,7 +358,9 @@ def group_signals(dunvel, roms, tmp):
 def group_native(dunvel, roms, tmp):
     # The routine entered at $0070C8 runs natively on the test ROM set: its
     # first instruction word becomes NOP ($4E71) in a copy of the program ROM
-    # (its file holds the bytes of each word swapped).
+    # (its file holds the bytes of each word swapped). Two native routines
+    # hold that word: the one entered there and the one entered on the width
+    # table at $0070A8 in front of it.
     d = rom_copy(roms, tmp)
     p1 = os.path.join(d, "583-p1.p1")
     data = bytearray(open(os.path.realpath(p1), "rb").read())
@@ -366,7 +368,7 @@ def group_native(dunvel, roms, tmp):
     data[0x70C8], data[0x70C9] = 0x71, 0x4E
     with open(p1, "wb") as f:
         f.write(data)
-    warning = ("warning: the ROM set's code differs from the code of 1 native routines; "
+    warning = ("warning: the ROM set's code differs from the code of 2 native routines; "
                "--verify compares them with the interpreter")
     err = expect(dunvel, ["--rom-path", d, "--headless", "--frames", "60", "--verify"], 1, warning)
     check("[verify] MISMATCH in block entered at $0070C8" in err, "no mismatch reported:\n" + err)
