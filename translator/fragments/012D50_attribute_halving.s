@@ -30,4 +30,4 @@
         bne.w   $012DA6                 ; 012DA0
         moveq   #1, d5                  ; 012DA4
         move.b  d5, 107(a0,d3.w)        ; 012DA6
-        bsr.w   $012DC4                 ; 012DAA value computation
+        jsr     $012DC4(pc)             ; 012DAA value computation
