@@ -1,8 +1,9 @@
-; action start of variant 151: a call with D1.b = $E2, then the button pick
+; action start of variant 151 (entered on the address words of the JMP at $0404EE):
+; D1.b ORed with $E2, then the button pick
 ; and the state words, the animation restarted; the state $04053E animates
 ; until the animation holds and then queues request $164
         org     $0404F0
-        move.b  #$E2, d1                ; 0404F0
+        .word   $0001, $ADE2            ; 0404F0 ori.b #$E2,d1: the address words of the JMP to $01ADE2 at $0404EE
         jsr     $01A756.l               ; 0404F4
         move.b  123(a3), 420(a4)        ; 0404FA button pick
         move.b  #2, 440(a4)             ; 040500
