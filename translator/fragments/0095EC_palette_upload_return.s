@@ -1,0 +1,3 @@
+; Closing return of the palette upload.
+        org     $0095EC
+        rts                             ; 0095EC
