@@ -1,5 +1,6 @@
 ; palette append loop: destination number, then the 15 colours of each record
-        org     $004314
+        org     $004310
+        movea.l $5920(a5), a2           ; 004310
         moveq   #0, d0                  ; 004314
         move.w  d1, d0                  ; 004316
         lsl.l   #5, d0                  ; 004318

@@ -1,0 +1,73 @@
+; palette-cycling task at phase 0: palettes $F1, $F2 and $F3 from the first
+; records of their three banked phase tables into both the colour upload
+; buffer (A1) and the second list at A5+$5B62 (A2), both lists ended
+        org     $003BC2
+        moveq   #0, d0                  ; 003BC2
+        lsl.w   #5, d0                  ; 003BC4 phase x 32
+        addq.w  #2, d0                  ; 003BC6
+        movea.l $5920(a5), a1           ; 003BC8
+        lea     $5B62(a5), a2           ; 003BCC
+        movea.l #$00217202, a0        ; 003BD0
+        adda.w  d0, a0                  ; 003BD6
+        move.w  #$00F1, (a1)+           ; 003BD8
+        move.w  #$00F1, (a2)+           ; 003BDC
+        move.w  (a0), (a1)+             ; 003BE0
+        move.w  (a0)+, (a2)+            ; 003BE2
+        move.l  (a0), (a1)+             ; 003BE4
+        move.l  (a0)+, (a2)+            ; 003BE6
+        move.l  (a0), (a1)+             ; 003BE8
+        move.l  (a0)+, (a2)+            ; 003BEA
+        move.l  (a0), (a1)+             ; 003BEC
+        move.l  (a0)+, (a2)+            ; 003BEE
+        move.l  (a0), (a1)+             ; 003BF0
+        move.l  (a0)+, (a2)+            ; 003BF2
+        move.l  (a0), (a1)+             ; 003BF4
+        move.l  (a0)+, (a2)+            ; 003BF6
+        move.l  (a0), (a1)+             ; 003BF8
+        move.l  (a0)+, (a2)+            ; 003BFA
+        move.l  (a0), (a1)+             ; 003BFC
+        move.l  (a0)+, (a2)+            ; 003BFE
+        movea.l #$00217402, a0        ; 003C00
+        adda.w  d0, a0                  ; 003C06
+        move.w  #$00F2, (a1)+           ; 003C08
+        move.w  #$00F2, (a2)+           ; 003C0C
+        move.w  (a0), (a1)+             ; 003C10
+        move.w  (a0)+, (a2)+            ; 003C12
+        move.l  (a0), (a1)+             ; 003C14
+        move.l  (a0)+, (a2)+            ; 003C16
+        move.l  (a0), (a1)+             ; 003C18
+        move.l  (a0)+, (a2)+            ; 003C1A
+        move.l  (a0), (a1)+             ; 003C1C
+        move.l  (a0)+, (a2)+            ; 003C1E
+        move.l  (a0), (a1)+             ; 003C20
+        move.l  (a0)+, (a2)+            ; 003C22
+        move.l  (a0), (a1)+             ; 003C24
+        move.l  (a0)+, (a2)+            ; 003C26
+        move.l  (a0), (a1)+             ; 003C28
+        move.l  (a0)+, (a2)+            ; 003C2A
+        move.l  (a0), (a1)+             ; 003C2C
+        move.l  (a0)+, (a2)+            ; 003C2E
+        movea.l #$00217602, a0        ; 003C30
+        adda.w  d0, a0                  ; 003C36
+        move.w  #$00F3, (a1)+           ; 003C38
+        move.w  #$00F3, (a2)+           ; 003C3C
+        move.w  (a0), (a1)+             ; 003C40
+        move.w  (a0)+, (a2)+            ; 003C42
+        move.l  (a0), (a1)+             ; 003C44
+        move.l  (a0)+, (a2)+            ; 003C46
+        move.l  (a0), (a1)+             ; 003C48
+        move.l  (a0)+, (a2)+            ; 003C4A
+        move.l  (a0), (a1)+             ; 003C4C
+        move.l  (a0)+, (a2)+            ; 003C4E
+        move.l  (a0), (a1)+             ; 003C50
+        move.l  (a0)+, (a2)+            ; 003C52
+        move.l  (a0), (a1)+             ; 003C54
+        move.l  (a0)+, (a2)+            ; 003C56
+        move.l  (a0), (a1)+             ; 003C58
+        move.l  (a0)+, (a2)+            ; 003C5A
+        move.l  (a0), (a1)+             ; 003C5C
+        move.l  (a0)+, (a2)+            ; 003C5E
+        move.w  #$FFFF, (a1)            ; 003C60
+        move.w  #$FFFF, (a2)            ; 003C64
+        move.l  a1, $5920(a5)           ; 003C68
+        rts                             ; 003C6C
