@@ -1,7 +1,7 @@
 ; waiting loop body: system ROM colour request into palette 15 and the backdrop, then the mode routine
         org     $000930
         jmp     $C00444.l               ; 000930
-        move.b  $001000EB.l, d0         ; 000936
+        move.b  $0010FEEB.l, d0         ; 000936
         andi.b  #$F0, d0                ; 00093C
         bne.s   $000930                 ; 000940
         btst    #0, $0010FDAD.l         ; 000942
