@@ -20,9 +20,9 @@
         bsr.w   $023F96                ; 023EE6
         filler  8                      ; 023EEA
         cmpi.b  #9, $2855(a5)          ; 023EF2
-        beq.w   $023F90                ; 023EF8
+        beq.w   $023F94                ; 023EF8
         cmpi.b  #10, $2855(a5)         ; 023EFC
-        beq.w   $023F90                ; 023F02
+        beq.w   $023F94                ; 023F02
         lea     $76A50.l, a1           ; 023F06
         move.w  d2, d3                 ; 023F0C
         add.w   d3, d3                 ; 023F0E
