@@ -18,6 +18,10 @@
         clr.w   106(a4)                 ; 016752
         move.l  288(a4), 308(a4)        ; 016756
         bra.w   $0169EE                 ; 01675C
-        filler  28                      ; 016760
+        movea.l 194(a4), a0             ; 016760 script
+        move.w  (a0), 114(a4)           ; 016764
+        move.w  #$FFFF, 120(a4)         ; 016768
+        jsr     $4D50.l                 ; 01676E animation step
+        move.l  #$00016786, 54(a4)      ; 016774 state after the shake
         move.l  #$000169A4, (a4)        ; 01677C
         bra.w   $0169A4                 ; 016782
