@@ -27,6 +27,3 @@
         move.b  121(a3), d0             ; 0191F6
         andi.b  #$50, d0                ; 0191FA
         beq.w   $01920E                 ; 0191FE
-        move.l  #$0003F05C, 408(a4)     ; 019202
-        bra.w   $017AA0                 ; 01920A
-        bra.w   $017A9C                 ; 01920E none
