@@ -13,37 +13,24 @@
 // Every word that is no 68000 instruction (or one with an addressing mode the
 // instruction does not allow) is shown as "dc.w    $XXXX" with length 2.
 //
-// Code is read only through interp_dasm_read16. The text, with its terminating
+// The words and their operands come from the kit's opcode decoder (decode.h);
+// code is read only through interp_dasm_read16. The text, with its terminating
 // zero, takes at most 80 bytes.
 #include <cstdio>
-#include <cstring>
-#include "m68k/ea.h"
+#include "m68k/decode.h"
 #include "m68k/interp.h"
 
 namespace {
 
-
-struct decoder {
-    uint32_t pos;       // address of the next extension word
-    uint16_t op;
-};
-
-const char* const kSize[4] = {".b", ".w", ".l", ""};
 const char* const kCond[16] = {"t", "f", "hi", "ls", "cc", "cs", "ne", "eq",
                                "vc", "vs", "pl", "mi", "ge", "lt", "gt", "le"};
+// By m68k_alu, m68k_unary, m68k_bit and m68k_shift.
+const char* const kAlu[6] = {"add", "sub", "and", "or", "eor", "cmp"};
+const char* const kUnary[6] = {"negx", "clr", "neg", "not", "tst", "nbcd"};
+const char* const kBit[4] = {"btst", "bchg", "bclr", "bset"};
+const char* const kShift[4] = {"as", "ls", "rox", "ro"};
 
-uint32_t next16(decoder& d) {
-    uint32_t v = interp_dasm_read16(d.pos) & 0xFFFF;
-    d.pos += 2;
-    return v;
-}
-
-uint32_t next32(decoder& d) {
-    uint32_t hi = next16(d);
-    return (hi << 16) | next16(d);
-}
-
-bool ea_ok(unsigned ea6, unsigned allowed) { return ea_in(ea_kind_of((ea6 >> 3) & 7, ea6 & 7), allowed); }
+const char* size_suffix(int size) { return size == 1 ? ".b" : size == 2 ? ".w" : ".l"; }
 
 void signed_hex(char* out, size_t n, int32_t v) {
     if (v < 0)
@@ -52,55 +39,31 @@ void signed_hex(char* out, size_t n, int32_t v) {
         std::snprintf(out, n, "$%X", unsigned(v));
 }
 
-// Formats an already validated effective address, reading its extension words.
-// size: 0 byte, 1 word, 2 long (used for immediates).
-void format_ea(decoder& d, char* out, size_t n, unsigned ea6, int size) {
-    unsigned mode = (ea6 >> 3) & 7, reg = ea6 & 7;
+// Formats an effective address with the values of its extension words.
+void format_ea(char* out, size_t n, const m68k_ea& e) {
     char disp[16];
-    switch (mode) {
-    case 0: std::snprintf(out, n, "d%u", reg); return;
-    case 1: std::snprintf(out, n, "a%u", reg); return;
-    case 2: std::snprintf(out, n, "(a%u)", reg); return;
-    case 3: std::snprintf(out, n, "(a%u)+", reg); return;
-    case 4: std::snprintf(out, n, "-(a%u)", reg); return;
-    case 5:
-        signed_hex(disp, sizeof disp, int16_t(next16(d)));
-        std::snprintf(out, n, "%s(a%u)", disp, reg);
+    const char xkind = e.xreg >= 8 ? 'a' : 'd';
+    const int xreg = e.xreg & 7;
+    const char xsize = e.xlong ? 'l' : 'w';
+    switch (e.kind) {
+    case EA_DN: std::snprintf(out, n, "d%d", e.reg); return;
+    case EA_AN: std::snprintf(out, n, "a%d", e.reg); return;
+    case EA_AI: std::snprintf(out, n, "(a%d)", e.reg); return;
+    case EA_PI: std::snprintf(out, n, "(a%d)+", e.reg); return;
+    case EA_PD: std::snprintf(out, n, "-(a%d)", e.reg); return;
+    case EA_DI:
+        signed_hex(disp, sizeof disp, int16_t(e.value));
+        std::snprintf(out, n, "%s(a%d)", disp, e.reg);
         return;
-    case 6: {
-        uint32_t ext = next16(d);
-        signed_hex(disp, sizeof disp, int8_t(ext & 0xFF));
-        std::snprintf(out, n, "%s(a%u,%c%u.%c)", disp, reg, (ext & 0x8000) ? 'a' : 'd', (ext >> 12) & 7,
-                      (ext & 0x800) ? 'l' : 'w');
+    case EA_IX:
+        signed_hex(disp, sizeof disp, int8_t(e.value));
+        std::snprintf(out, n, "%s(a%d,%c%d.%c)", disp, e.reg, xkind, xreg, xsize);
         return;
-    }
-    default: break;
-    }
-    switch (reg) {
-    case 0: std::snprintf(out, n, "$%04X.w", next16(d)); return;
-    case 1: std::snprintf(out, n, "$%06X.l", next32(d)); return;
-    case 2: {
-        uint32_t base = d.pos;
-        uint32_t target = (base + int16_t(next16(d))) & 0xFFFFFF;
-        std::snprintf(out, n, "$%06X(pc)", target);
-        return;
-    }
-    case 3: {
-        uint32_t base = d.pos;
-        uint32_t ext = next16(d);
-        uint32_t target = (base + int8_t(ext & 0xFF)) & 0xFFFFFF;
-        std::snprintf(out, n, "$%06X(pc,%c%u.%c)", target, (ext & 0x8000) ? 'a' : 'd', (ext >> 12) & 7,
-                      (ext & 0x800) ? 'l' : 'w');
-        return;
-    }
-    default:
-        if (size == 0)
-            std::snprintf(out, n, "#$%X", next16(d) & 0xFF);
-        else if (size == 1)
-            std::snprintf(out, n, "#$%X", next16(d));
-        else
-            std::snprintf(out, n, "#$%X", next32(d));
-        return;
+    case EA_AW: std::snprintf(out, n, "$%04X.w", e.value & 0xFFFF); return;
+    case EA_AL: std::snprintf(out, n, "$%06X.l", e.value); return;
+    case EA_PCDI: std::snprintf(out, n, "$%06X(pc)", e.value & 0xFFFFFF); return;
+    case EA_PCIX: std::snprintf(out, n, "$%06X(pc,%c%d.%c)", e.value & 0xFFFFFF, xkind, xreg, xsize); return;
+    default: std::snprintf(out, n, "#$%X", e.value); return;
     }
 }
 
@@ -137,7 +100,7 @@ uint32_t reverse16(uint32_t m) {
 
 // One decoded instruction: mnemonic and operand text.
 struct text {
-    char mnem[16];
+    char mnem[24];
     char ops[128];
 };
 
@@ -147,437 +110,193 @@ void set(text& t, const char* mnem, const char* ops = "") {
 }
 
 void set_sized(text& t, const char* base, int size, const char* ops) {
-    char m[16];
-    std::snprintf(m, sizeof m, "%s%s", base, kSize[size]);
+    char m[24];
+    std::snprintf(m, sizeof m, "%s%s", base, size_suffix(size));
     set(t, m, ops);
 }
 
 // "<ea>" or "<a>, <b>" helpers.
 void two(char* out, size_t n, const char* a, const char* b) { std::snprintf(out, n, "%s, %s", a, b); }
 
-bool decode_line0(decoder& d, text& t) {
-    const unsigned op = d.op, ea = op & 0x3F, mode = (ea >> 3) & 7, reg = ea & 7;
-    char a[40], b[40], ops[96];
-    if (op & 0x100) {
-        const unsigned dn = (op >> 9) & 7, type = (op >> 6) & 3;
-        if (mode == 1) {   // movep
-            const char* m = (type & 1) ? "movep.l" : "movep.w";
-            signed_hex(b, sizeof b, int16_t(next16(d)));
-            if (type & 2)
-                std::snprintf(ops, sizeof ops, "d%u, %s(a%u)", dn, b, reg);
-            else
-                std::snprintf(ops, sizeof ops, "%s(a%u), d%u", b, reg, dn);
-            set(t, m, ops);
-            return true;
-        }
-        static const char* const names[4] = {"btst", "bchg", "bclr", "bset"};
-        if (!ea_ok(ea, type == 0 ? EA_DATA : EA_DATA_ALT)) return false;
-        format_ea(d, b, sizeof b, ea, 0);
-        std::snprintf(ops, sizeof ops, "d%u, %s", dn, b);
-        set(t, names[type], ops);
-        return true;
-    }
-    const unsigned kind = (op >> 9) & 7, size = (op >> 6) & 3;
-    if (kind == 4) {   // static bit operations
-        static const char* const names[4] = {"btst", "bchg", "bclr", "bset"};
-        if (!ea_ok(ea, size == 0 ? (EA_DATA & ~ea_bit(EA_IMM)) : EA_DATA_ALT)) return false;
-        unsigned bit = next16(d) & 0xFF;
-        format_ea(d, b, sizeof b, ea, 0);
-        std::snprintf(ops, sizeof ops, "#%u, %s", bit, b);
-        set(t, names[size], ops);
-        return true;
-    }
-    static const char* const names[8] = {"ori", "andi", "subi", "addi", nullptr, "eori", "cmpi", nullptr};
-    if (!names[kind]) return false;
-    if ((kind == 0 || kind == 1 || kind == 5) && ea == 0x3C && size < 2) {   // to ccr / sr
-        if (size == 0)
-            std::snprintf(ops, sizeof ops, "#$%X, ccr", next16(d) & 0xFF);
-        else
-            std::snprintf(ops, sizeof ops, "#$%X, sr", next16(d));
-        set_sized(t, names[kind], size, ops);
-        return true;
-    }
-    if (size == 3 || !ea_ok(ea, EA_DATA_ALT)) return false;
-    format_ea(d, a, sizeof a, 0x3C, size);
-    format_ea(d, b, sizeof b, ea, size);
-    two(ops, sizeof ops, a, b);
-    set_sized(t, names[kind], size, ops);
-    return true;
-}
-
-bool decode_move(decoder& d, text& t) {
-    const unsigned op = d.op, line = op >> 12;
-    const int size = line == 1 ? 0 : line == 3 ? 1 : 2;
-    const unsigned src = op & 0x3F, dmode = (op >> 6) & 7, dreg = (op >> 9) & 7;
-    const unsigned dst = (dmode << 3) | dreg;
-    if (!ea_ok(src, size == 0 ? EA_DATA : EA_ALL)) return false;
-    if (dmode == 1) {
-        if (size == 0) return false;
-    } else if (!ea_ok(dst, EA_DATA_ALT)) {
-        return false;
-    }
-    char a[40], b[40], ops[96];
-    format_ea(d, a, sizeof a, src, size);
-    format_ea(d, b, sizeof b, dst, size);
-    two(ops, sizeof ops, a, b);
-    set_sized(t, dmode == 1 ? "movea" : "move", size, ops);
-    return true;
-}
-
-bool decode_line4(decoder& d, text& t) {
-    const unsigned op = d.op, ea = op & 0x3F, mode = (ea >> 3) & 7, reg = ea & 7;
-    const unsigned size = (op >> 6) & 3;
-    char a[40], b[64], ops[128];
-    if (op & 0x100) {
-        const unsigned r = (op >> 9) & 7;
-        if (size == 2) {   // chk.w
-            if (!ea_ok(ea, EA_DATA)) return false;
-            format_ea(d, a, sizeof a, ea, 1);
-            std::snprintf(ops, sizeof ops, "%s, d%u", a, r);
-            set(t, "chk.w", ops);
-            return true;
-        }
-        if (size == 3) {   // lea
-            if (!ea_ok(ea, EA_CONTROL)) return false;
-            format_ea(d, a, sizeof a, ea, 2);
-            std::snprintf(ops, sizeof ops, "%s, a%u", a, r);
-            set(t, "lea", ops);
-            return true;
-        }
-        return false;
-    }
-    switch ((op >> 9) & 7) {
-    case 0:   // negx, move from sr
-    case 1:   // clr
-    case 2:   // neg, move to ccr
-    case 3: { // not, move to sr
-        const unsigned k = (op >> 9) & 7;
-        if (size == 3) {
-            if (k == 0) {
-                if (!ea_ok(ea, EA_DATA_ALT)) return false;
-                format_ea(d, a, sizeof a, ea, 1);
-                std::snprintf(ops, sizeof ops, "sr, %s", a);
-                set(t, "move.w", ops);
-                return true;
-            }
-            if (k == 1) return false;
-            if (!ea_ok(ea, EA_DATA)) return false;
-            format_ea(d, a, sizeof a, ea, 1);
-            std::snprintf(ops, sizeof ops, "%s, %s", a, k == 2 ? "ccr" : "sr");
-            set(t, "move.w", ops);
-            return true;
-        }
-        static const char* const names[4] = {"negx", "clr", "neg", "not"};
-        if (!ea_ok(ea, EA_DATA_ALT)) return false;
-        format_ea(d, a, sizeof a, ea, size);
-        set_sized(t, names[k], size, a);
-        return true;
-    }
-    case 4:
-        if (size == 0) {
-            if (!ea_ok(ea, EA_DATA_ALT)) return false;
-            format_ea(d, a, sizeof a, ea, 0);
-            set(t, "nbcd", a);
-            return true;
-        }
-        if (size == 1) {
-            if (mode == 0) {
-                std::snprintf(ops, sizeof ops, "d%u", reg);
-                set(t, "swap", ops);
-                return true;
-            }
-            if (!ea_ok(ea, EA_CONTROL)) return false;
-            format_ea(d, a, sizeof a, ea, 2);
-            set(t, "pea", a);
-            return true;
-        }
-        if (mode == 0) {
-            std::snprintf(ops, sizeof ops, "d%u", reg);
-            set(t, size == 2 ? "ext.w" : "ext.l", ops);
-            return true;
-        }
-        if (!ea_ok(ea, EA_CONTROL_ALT | ea_bit(EA_PD))) return false;
-        {
-            uint32_t mask = next16(d);
-            format_reglist(b, sizeof b, mode == 4 ? reverse16(mask) : mask);
-            format_ea(d, a, sizeof a, ea, 2);
-            std::snprintf(ops, sizeof ops, "%s, %s", b, a);
-            set(t, size == 2 ? "movem.w" : "movem.l", ops);
-        }
-        return true;
-    case 5:
-        if (op == 0x4AFC) {
-            set(t, "illegal");
-            return true;
-        }
-        if (!ea_ok(ea, EA_DATA_ALT)) return false;
-        format_ea(d, a, sizeof a, ea, size == 3 ? 0 : size);
-        if (size == 3)
-            set(t, "tas", a);
-        else
-            set_sized(t, "tst", size, a);
-        return true;
-    case 6:
-        if (size < 2 || !ea_ok(ea, EA_CONTROL | ea_bit(EA_PI))) return false;
-        {
-            uint32_t mask = next16(d);
-            format_reglist(b, sizeof b, mask);
-            format_ea(d, a, sizeof a, ea, 2);
-            std::snprintf(ops, sizeof ops, "%s, %s", a, b);
-            set(t, size == 2 ? "movem.w" : "movem.l", ops);
-        }
-        return true;
-    default:
-        break;
-    }
-    // 0x4Exx
-    if (size == 2 || size == 3) {
-        if (!ea_ok(ea, EA_CONTROL)) return false;
-        format_ea(d, a, sizeof a, ea, 2);
-        set(t, size == 2 ? "jsr" : "jmp", a);
-        return true;
-    }
-    if (size == 0) return false;
-    switch ((op >> 3) & 7) {
-    case 0:
-    case 1:
-        std::snprintf(ops, sizeof ops, "#%u", op & 15);
-        set(t, "trap", ops);
-        return true;
-    case 2:
-        signed_hex(a, sizeof a, int16_t(next16(d)));
-        std::snprintf(ops, sizeof ops, "a%u, #%s", reg, a);
-        set(t, "link", ops);
-        return true;
-    case 3:
-        std::snprintf(ops, sizeof ops, "a%u", reg);
-        set(t, "unlk", ops);
-        return true;
-    case 4:
-        std::snprintf(ops, sizeof ops, "a%u, usp", reg);
-        set(t, "move.l", ops);
-        return true;
-    case 5:
-        std::snprintf(ops, sizeof ops, "usp, a%u", reg);
-        set(t, "move.l", ops);
-        return true;
-    case 6:
-        switch (reg) {
-        case 0: set(t, "reset"); return true;
-        case 1: set(t, "nop"); return true;
-        case 2:
-            std::snprintf(ops, sizeof ops, "#$%X", next16(d));
-            set(t, "stop", ops);
-            return true;
-        case 3: set(t, "rte"); return true;
-        case 5: set(t, "rts"); return true;
-        case 6: set(t, "trapv"); return true;
-        case 7: set(t, "rtr"); return true;
-        default: return false;
-        }
-    default:
-        return false;
-    }
-}
-
-bool decode_line5(decoder& d, text& t) {
-    const unsigned op = d.op, ea = op & 0x3F, size = (op >> 6) & 3;
-    char a[40], m[16], ops[64];
-    if (size == 3) {
-        const unsigned cond = (op >> 8) & 15;
-        if (((ea >> 3) & 7) == 1) {
-            uint32_t base = d.pos;
-            uint32_t target = (base + int16_t(next16(d))) & 0xFFFFFF;
-            std::snprintf(m, sizeof m, "db%s", kCond[cond]);
-            std::snprintf(ops, sizeof ops, "d%u, $%06X", ea & 7, target);
-            set(t, m, ops);
-            return true;
-        }
-        if (!ea_ok(ea, EA_DATA_ALT)) return false;
-        format_ea(d, a, sizeof a, ea, 0);
-        std::snprintf(m, sizeof m, "s%s", kCond[cond]);
-        set(t, m, a);
-        return true;
-    }
-    if (!ea_ok(ea, size == 0 ? EA_DATA_ALT : EA_ALTERABLE)) return false;
-    unsigned data = (op >> 9) & 7;
-    if (data == 0) data = 8;
-    format_ea(d, a, sizeof a, ea, size);
-    std::snprintf(ops, sizeof ops, "#%u, %s", data, a);
-    set_sized(t, (op & 0x100) ? "subq" : "addq", size, ops);
-    return true;
-}
-
-bool decode_branch(decoder& d, text& t) {
-    const unsigned op = d.op, cond = (op >> 8) & 15;
-    uint32_t base = d.pos;
-    int32_t disp = int8_t(op & 0xFF);
-    if (disp == 0) disp = int16_t(next16(d));
-    char m[16], ops[32];
-    if (cond == 0)
-        std::snprintf(m, sizeof m, "bra");
-    else if (cond == 1)
-        std::snprintf(m, sizeof m, "bsr");
-    else
-        std::snprintf(m, sizeof m, "b%s", kCond[cond]);
-    std::snprintf(ops, sizeof ops, "$%06X", (base + disp) & 0xFFFFFF);
-    set(t, m, ops);
-    return true;
-}
-
-// or/and/sub/add/cmp/eor families and their special encodings (lines 8, 9, B, C, D).
-bool decode_arith(decoder& d, text& t) {
-    const unsigned op = d.op, line = op >> 12, r = (op >> 9) & 7, opmode = (op >> 6) & 7;
-    const unsigned ea = op & 0x3F, mode = (ea >> 3) & 7, reg = ea & 7;
-    const unsigned size = opmode & 3;
-    char a[40], ops[64], m[16];
-    const char* base = line == 8 ? "or" : line == 0xC ? "and" : line == 9 ? "sub" : line == 0xD ? "add" : "cmp";
-
-    if (opmode == 3 || opmode == 7) {
-        if (line == 8 || line == 0xC) {   // divide / multiply
-            if (!ea_ok(ea, EA_DATA)) return false;
-            format_ea(d, a, sizeof a, ea, 1);
-            static const char* const n8[2] = {"divu.w", "divs.w"};
-            static const char* const nc[2] = {"mulu.w", "muls.w"};
-            std::snprintf(ops, sizeof ops, "%s, d%u", a, r);
-            set(t, (line == 8 ? n8 : nc)[opmode == 7], ops);
-            return true;
-        }
-        // suba / adda / cmpa
-        const int s = opmode == 3 ? 1 : 2;
-        if (!ea_ok(ea, EA_ALL)) return false;
-        format_ea(d, a, sizeof a, ea, s);
-        std::snprintf(ops, sizeof ops, "%s, a%u", a, r);
-        std::snprintf(m, sizeof m, "%sa", base);
-        set_sized(t, m, s, ops);
-        return true;
-    }
-    if (opmode < 3) {   // <ea>, Dn
-        unsigned allowed = (line == 8 || line == 0xC) ? EA_DATA : (size == 0 ? EA_DATA : EA_ALL);
-        if (!ea_ok(ea, allowed)) return false;
-        format_ea(d, a, sizeof a, ea, size);
-        std::snprintf(ops, sizeof ops, "%s, d%u", a, r);
-        set_sized(t, base, size, ops);
-        return true;
-    }
-    // opmode 4-6: Dn, <ea> and the register-pair forms
-    if (line == 0xB) {
-        if (mode == 1) {
-            std::snprintf(ops, sizeof ops, "(a%u)+, (a%u)+", reg, r);
-            set_sized(t, "cmpm", size, ops);
-            return true;
-        }
-        if (!ea_ok(ea, EA_DATA_ALT)) return false;
-        format_ea(d, a, sizeof a, ea, size);
-        std::snprintf(ops, sizeof ops, "d%u, %s", r, a);
-        set_sized(t, "eor", size, ops);
-        return true;
-    }
-    if (mode <= 1) {
-        if (line == 8 || line == 0xC) {
-            if (size == 0) {
-                if (mode == 0)
-                    std::snprintf(ops, sizeof ops, "d%u, d%u", reg, r);
-                else
-                    std::snprintf(ops, sizeof ops, "-(a%u), -(a%u)", reg, r);
-                set(t, line == 8 ? "sbcd" : "abcd", ops);
-                return true;
-            }
-            if (line == 8) return false;
-            if (size == 1) {   // exg dx,dy / ax,ay
-                if (mode == 0)
-                    std::snprintf(ops, sizeof ops, "d%u, d%u", r, reg);
-                else
-                    std::snprintf(ops, sizeof ops, "a%u, a%u", r, reg);
-                set(t, "exg", ops);
-                return true;
-            }
-            if (mode == 0) return false;
-            std::snprintf(ops, sizeof ops, "d%u, a%u", r, reg);
-            set(t, "exg", ops);
-            return true;
-        }
-        // subx / addx
-        if (mode == 0)
-            std::snprintf(ops, sizeof ops, "d%u, d%u", reg, r);
-        else
-            std::snprintf(ops, sizeof ops, "-(a%u), -(a%u)", reg, r);
-        std::snprintf(m, sizeof m, "%sx", base);
-        set_sized(t, m, size, ops);
-        return true;
-    }
-    if (!ea_ok(ea, EA_MEM_ALT)) return false;
-    format_ea(d, a, sizeof a, ea, size);
-    std::snprintf(ops, sizeof ops, "d%u, %s", r, a);
-    set_sized(t, base, size, ops);
-    return true;
-}
-
-bool decode_shift(decoder& d, text& t) {
-    const unsigned op = d.op, size = (op >> 6) & 3;
-    static const char* const names[4] = {"as", "ls", "rox", "ro"};
-    char m[16], a[40], ops[64];
-    const char dir = (op & 0x100) ? 'l' : 'r';
-    if (size == 3) {
-        if (op & 0x800) return false;
-        const unsigned ea = op & 0x3F;
-        if (!ea_ok(ea, EA_MEM_ALT)) return false;
-        format_ea(d, a, sizeof a, ea, 1);
-        std::snprintf(m, sizeof m, "%s%c.w", names[(op >> 9) & 3], dir);
-        set(t, m, a);
-        return true;
-    }
-    const unsigned count = (op >> 9) & 7, reg = op & 7;
-    if (op & 0x20)
-        std::snprintf(ops, sizeof ops, "d%u, d%u", count, reg);
-    else
-        std::snprintf(ops, sizeof ops, "#%u, d%u", count ? count : 8, reg);
-    std::snprintf(m, sizeof m, "%s%c", names[(op >> 3) & 3], dir);
-    set_sized(t, m, size, ops);
-    return true;
-}
-
-bool decode(decoder& d, text& t) {
-    switch (d.op >> 12) {
-    case 0x0: return decode_line0(d, t);
-    case 0x1:
-    case 0x2:
-    case 0x3: return decode_move(d, t);
-    case 0x4: return decode_line4(d, t);
-    case 0x5: return decode_line5(d, t);
-    case 0x6: return decode_branch(d, t);
-    case 0x7: {
-        if (d.op & 0x100) return false;
-        char ops[32];
-        std::snprintf(ops, sizeof ops, "#%d, d%u", int(int8_t(d.op & 0xFF)), (d.op >> 9) & 7);
+// The mnemonic and operands of an instruction (or of ILLEGAL).
+void describe(const m68k_opcode& o, const m68k_operands& x, text& t) {
+    char src[40], dst[40], list[64], m[16], ops[128];
+    format_ea(src, sizeof src, x.src);
+    format_ea(dst, sizeof dst, x.dst);
+    switch (o.form) {
+    case M68K_MOVE:
+    case M68K_MOVEA:
+        two(ops, sizeof ops, src, dst);
+        set_sized(t, o.form == M68K_MOVEA ? "movea" : "move", o.size, ops);
+        return;
+    case M68K_MOVEQ:
+        std::snprintf(ops, sizeof ops, "#%d, %s", int(int8_t(o.word & 0xFF)), dst);
         set(t, "moveq", ops);
-        return true;
+        return;
+    case M68K_ALU_ER:
+    case M68K_ALU_RE:
+    case M68K_ALU_A:
+    case M68K_X_REG:
+    case M68K_X_MEM:
+    case M68K_EXG:
+    case M68K_CMPM:
+    case M68K_MUL:
+    case M68K_DIV:
+    case M68K_CHK:
+        two(ops, sizeof ops, src, dst);
+        switch (o.form) {
+        case M68K_ALU_ER: case M68K_ALU_RE: set_sized(t, kAlu[o.sub], o.size, ops); return;
+        case M68K_ALU_A:
+            std::snprintf(m, sizeof m, "%sa", kAlu[o.sub]);
+            set_sized(t, m, o.size, ops);
+            return;
+        case M68K_X_REG:
+        case M68K_X_MEM:
+            if (o.sub == X_ABCD || o.sub == X_SBCD) set(t, o.sub == X_ABCD ? "abcd" : "sbcd", ops);
+            else set_sized(t, o.sub == X_ADDX ? "addx" : "subx", o.size, ops);
+            return;
+        case M68K_EXG: set(t, "exg", ops); return;
+        case M68K_CMPM: set_sized(t, "cmpm", o.size, ops); return;
+        case M68K_MUL: set(t, o.sub ? "muls.w" : "mulu.w", ops); return;
+        case M68K_DIV: set(t, o.sub ? "divs.w" : "divu.w", ops); return;
+        default: set(t, "chk.w", ops); return;
+        }
+    case M68K_ALU_IMM:
+        two(ops, sizeof ops, src, dst);
+        std::snprintf(m, sizeof m, "%si", kAlu[o.sub]);
+        set_sized(t, m, o.size, ops);
+        return;
+    case M68K_LOGIC_CCR:
+    case M68K_LOGIC_SR:
+        if (o.form == M68K_LOGIC_CCR) std::snprintf(ops, sizeof ops, "#$%X, ccr", x.extension & 0xFF);
+        else std::snprintf(ops, sizeof ops, "#$%X, sr", x.extension);
+        std::snprintf(m, sizeof m, "%si", kAlu[o.sub]);
+        set_sized(t, m, o.size, ops);
+        return;
+    case M68K_QUICK:
+        std::snprintf(ops, sizeof ops, "#%u, %s", unsigned(o.quick), dst);
+        set_sized(t, o.sub == ALU_SUB ? "subq" : "addq", o.size, ops);
+        return;
+    case M68K_UNARY:
+        if (o.sub == U_NBCD) set(t, "nbcd", dst);
+        else set_sized(t, kUnary[o.sub], o.size, dst);
+        return;
+    case M68K_TAS: set(t, "tas", dst); return;
+    case M68K_SHIFT_REG:
+    case M68K_SHIFT_MEM:
+        std::snprintf(m, sizeof m, "%s%c", kShift[o.sub >> 1], (o.sub & 1) ? 'l' : 'r');
+        if (o.form == M68K_SHIFT_MEM) {
+            set_sized(t, m, 2, dst);
+            return;
+        }
+        if (o.src == EA_DN) two(ops, sizeof ops, src, dst);
+        else std::snprintf(ops, sizeof ops, "#%u, %s", unsigned(o.quick), dst);
+        set_sized(t, m, o.size, ops);
+        return;
+    case M68K_BIT:
+        if (o.src == EA_DN) two(ops, sizeof ops, src, dst);
+        else std::snprintf(ops, sizeof ops, "#%u, %s", x.extension & 0xFF, dst);
+        set(t, kBit[o.sub], ops);
+        return;
+    case M68K_MOVEP:  // src is the memory operand
+        if (o.sub & 2) two(ops, sizeof ops, dst, src);
+        else two(ops, sizeof ops, src, dst);
+        set(t, (o.sub & 1) ? "movep.l" : "movep.w", ops);
+        return;
+    case M68K_SCC:
+        std::snprintf(m, sizeof m, "s%s", kCond[o.condition]);
+        set(t, m, dst);
+        return;
+    case M68K_DBCC:
+        std::snprintf(m, sizeof m, "db%s", kCond[o.condition]);
+        std::snprintf(ops, sizeof ops, "%s, $%06X", dst, x.target & 0xFFFFFF);
+        set(t, m, ops);
+        return;
+    case M68K_BCC:
+    case M68K_BSR:
+        if (o.form == M68K_BSR) std::snprintf(m, sizeof m, "bsr");
+        else if (o.condition == 0) std::snprintf(m, sizeof m, "bra");
+        else std::snprintf(m, sizeof m, "b%s", kCond[o.condition]);
+        std::snprintf(ops, sizeof ops, "$%06X", x.target & 0xFFFFFF);
+        set(t, m, ops);
+        return;
+    case M68K_JMP: set(t, "jmp", src); return;
+    case M68K_JSR: set(t, "jsr", src); return;
+    case M68K_PEA: set(t, "pea", src); return;
+    case M68K_LEA:
+        two(ops, sizeof ops, src, dst);
+        set(t, "lea", ops);
+        return;
+    case M68K_RTS: set(t, "rts"); return;
+    case M68K_RTR: set(t, "rtr"); return;
+    case M68K_RTE: set(t, "rte"); return;
+    case M68K_NOP: set(t, "nop"); return;
+    case M68K_RESET: set(t, "reset"); return;
+    case M68K_TRAPV: set(t, "trapv"); return;
+    case M68K_ILLEGAL: set(t, "illegal"); return;
+    case M68K_STOP:
+        std::snprintf(ops, sizeof ops, "#$%X", x.extension);
+        set(t, "stop", ops);
+        return;
+    case M68K_TRAP:
+        std::snprintf(ops, sizeof ops, "#%u", unsigned(o.sub));
+        set(t, "trap", ops);
+        return;
+    case M68K_LINK: {
+        char disp[16];
+        signed_hex(disp, sizeof disp, int16_t(x.extension));
+        std::snprintf(ops, sizeof ops, "%s, #%s", src, disp);
+        set(t, "link", ops);
+        return;
     }
-    case 0x8:
-    case 0x9:
-    case 0xB:
-    case 0xC:
-    case 0xD: return decode_arith(d, t);
-    case 0xE: return decode_shift(d, t);
-    default: return false;   // line A and line F emulator words
+    case M68K_UNLK: set(t, "unlk", src); return;
+    case M68K_TO_USP:
+        std::snprintf(ops, sizeof ops, "%s, usp", src);
+        set(t, "move.l", ops);
+        return;
+    case M68K_FROM_USP:
+        std::snprintf(ops, sizeof ops, "usp, %s", src);
+        set(t, "move.l", ops);
+        return;
+    case M68K_SWAP: set(t, "swap", dst); return;
+    case M68K_EXT: set_sized(t, "ext", o.size, dst); return;
+    case M68K_MOVEM_ST:
+        format_reglist(list, sizeof list, o.dst == EA_PD ? reverse16(x.extension) : x.extension);
+        two(ops, sizeof ops, list, dst);
+        set_sized(t, "movem", o.size, ops);
+        return;
+    case M68K_MOVEM_LD:
+        format_reglist(list, sizeof list, x.extension);
+        two(ops, sizeof ops, src, list);
+        set_sized(t, "movem", o.size, ops);
+        return;
+    case M68K_FROM_SR:
+        std::snprintf(ops, sizeof ops, "sr, %s", dst);
+        set(t, "move.w", ops);
+        return;
+    case M68K_TO_CCR:
+    case M68K_TO_SR:
+        std::snprintf(ops, sizeof ops, "%s, %s", src, o.form == M68K_TO_CCR ? "ccr" : "sr");
+        set(t, "move.w", ops);
+        return;
+    default: return;
     }
 }
 
 }  // namespace
 
 int interp_disassemble(char* buffer, uint32_t address, int) {
-    decoder d;
-    d.op = static_cast<uint16_t>(interp_dasm_read16(address));
-    d.pos = address + 2;
-    text t;
-    t.mnem[0] = t.ops[0] = 0;
-    if (!decode(d, t)) {
-        std::snprintf(buffer, 80, "dc.w    $%04X", unsigned(d.op));
+    const m68k_opcode o = m68k_decode(static_cast<uint16_t>(interp_dasm_read16(address)));
+    if (!m68k_defined(o) && o.form != M68K_ILLEGAL) {
+        std::snprintf(buffer, 80, "dc.w    $%04X", unsigned(o.word));
         return 2;
     }
+    text t;
+    t.mnem[0] = t.ops[0] = 0;
+    describe(o, m68k_read_operands(o, address, interp_dasm_read16), t);
     if (t.ops[0])
         std::snprintf(buffer, 80, "%-8s%.71s", t.mnem, t.ops);
     else
         std::snprintf(buffer, 80, "%s", t.mnem);
-    return int(d.pos - address);
+    return o.length;
 }

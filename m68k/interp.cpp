@@ -1,5 +1,6 @@
-// Our 68000 interpreter: one global context, a 65536-entry handler table built
-// at init, and all data semantics from the shared flag core (alu.h).
+// Our 68000 interpreter: one global context, a 65536-entry handler table and
+// base-cost table built at init from the opcode decoder (decode.h), and all
+// data semantics from the shared flag core (alu.h).
 //
 // Bus behaviour, shared with the translated code:
 //   - no address errors: word accesses drop bit 0 (the host callbacks do that),
@@ -13,8 +14,8 @@
 //     pops through A7 move it by 2;
 //   - no dummy reads (CLR, Scc, MOVE from SR write without reading first).
 //
-// Cycle costs: a base cost per opcode word (interp_opcode_cycles) plus the
-// data-dependent terms for Bcc, DBcc, register shifts and MOVEM. Exception
+// Cycle costs: the decoder's base cost per opcode word (interp_opcode_cycles)
+// plus the data-dependent terms for Bcc, DBcc, register shifts and MOVEM. Exception
 // processing adds 34 cycles, interrupt entry 44.
 //
 // Instructions that translated code never contains take the real 68000's
@@ -31,6 +32,7 @@
 #include "m68k/interp.h"
 
 #include "m68k/alu.h"
+#include "m68k/decode.h"
 #include "m68k/ea.h"
 #include "m68k/status.h"
 
@@ -269,14 +271,12 @@ void op_moveq(uint32_t op) {
     alu_logic(cpu, 4, v);
 }
 
-enum alu_kind { A_ADD, A_SUB, A_AND, A_OR, A_EOR, A_CMP };
-
 template <int OP, int SZ> HOT uint32_t alu2(uint32_t src, uint32_t dst) {
-    if constexpr (OP == A_ADD) return alu_add(cpu, SZ, src, dst);
-    else if constexpr (OP == A_SUB) return alu_sub(cpu, SZ, src, dst);
-    else if constexpr (OP == A_AND) return alu_logic(cpu, SZ, src & dst);
-    else if constexpr (OP == A_OR) return alu_logic(cpu, SZ, src | dst);
-    else if constexpr (OP == A_EOR) return alu_logic(cpu, SZ, src ^ dst);
+    if constexpr (OP == ALU_ADD) return alu_add(cpu, SZ, src, dst);
+    else if constexpr (OP == ALU_SUB) return alu_sub(cpu, SZ, src, dst);
+    else if constexpr (OP == ALU_AND) return alu_logic(cpu, SZ, src & dst);
+    else if constexpr (OP == ALU_OR) return alu_logic(cpu, SZ, src | dst);
+    else if constexpr (OP == ALU_EOR) return alu_logic(cpu, SZ, src ^ dst);
     else {
         alu_cmp(cpu, SZ, src, dst);
         return dst;
@@ -288,7 +288,7 @@ template <int OP, int K, int SZ> void op_alu_er(uint32_t op) {
     const uint32_t src = read_ea<K, SZ>(OPREG);
     const int dr = OPREG9;
     const uint32_t r = alu2<OP, SZ>(src, DREG(dr));
-    if constexpr (OP != A_CMP) set_dreg<SZ>(dr, r);
+    if constexpr (OP != ALU_CMP) set_dreg<SZ>(dr, r);
 }
 
 // Dn,<ea>
@@ -303,14 +303,14 @@ template <int OP, int K, int SZ> void op_alu_imm(uint32_t op) {
     const uint32_t src = fetch_imm<SZ>();
     rmw<K, SZ> d(OPREG);
     const uint32_t r = alu2<OP, SZ>(src, d.read());
-    if constexpr (OP != A_CMP) d.write(r);
+    if constexpr (OP != ALU_CMP) d.write(r);
 }
 
 // ADDQ / SUBQ
 template <int OP, int K, int SZ> void op_quick(uint32_t op) {
     const uint32_t q = ((op >> 9) & 7) ? (op >> 9) & 7 : 8;
     if constexpr (K == EA_AN) {
-        if constexpr (OP == A_ADD) AREG(OPREG) += q;
+        if constexpr (OP == ALU_ADD) AREG(OPREG) += q;
         else AREG(OPREG) -= q;
     } else {
         rmw<K, SZ> d(OPREG);
@@ -322,13 +322,12 @@ template <int OP, int K, int SZ> void op_quick(uint32_t op) {
 template <int OP, int K, int SZ> void op_alu_a(uint32_t op) {
     const uint32_t src = alu_sext(SZ, read_ea<K, SZ>(OPREG));
     uint32_t& an = AREG(OPREG9);
-    if constexpr (OP == A_ADD) an += src;
-    else if constexpr (OP == A_SUB) an -= src;
+    if constexpr (OP == ALU_ADD) an += src;
+    else if constexpr (OP == ALU_SUB) an -= src;
     else alu_cmp(cpu, 4, src, an);
 }
 
 // ADDX / SUBX / ABCD / SBCD, register and -(Ay),-(Ax) forms
-enum x_kind { X_ADDX, X_SUBX, X_ABCD, X_SBCD };
 template <int OP, int SZ> HOT uint32_t alux(uint32_t src, uint32_t dst) {
     if constexpr (OP == X_ADDX) return alu_addx(cpu, SZ, src, dst);
     else if constexpr (OP == X_SUBX) return alu_subx(cpu, SZ, src, dst);
@@ -354,7 +353,6 @@ template <int SZ> void op_cmpm(uint32_t op) {
 }
 
 // NEG, NEGX, NOT, CLR, TST, NBCD
-enum u_kind { U_NEG, U_NEGX, U_NOT, U_CLR, U_TST, U_NBCD };
 template <int OP, int K, int SZ> void op_unary(uint32_t op) {
     if constexpr (OP == U_CLR) {
         if constexpr (K == EA_DN) set_dreg<SZ>(OPREG, 0);
@@ -375,7 +373,6 @@ template <int OP, int K, int SZ> void op_unary(uint32_t op) {
 }
 
 // Shifts and rotates
-enum s_kind { S_AS, S_LS, S_ROX, S_RO };
 template <int T, bool LEFT, int SZ> HOT uint32_t shift(uint32_t v, uint32_t n) {
     if constexpr (T == S_AS) return LEFT ? alu_asl(cpu, SZ, v, n) : alu_asr(cpu, SZ, v, n);
     else if constexpr (T == S_LS) return LEFT ? alu_lsl(cpu, SZ, v, n) : alu_lsr(cpu, SZ, v, n);
@@ -413,7 +410,6 @@ template <int K> void op_chk(uint32_t op) {
 }
 
 // Bit operations: BTST, BCHG, BCLR, BSET; bit number from Dn or immediate.
-enum b_kind { B_TST, B_CHG, B_CLR, B_SET };
 template <int OP, int K, bool IMMBIT> void op_bit(uint32_t op) {
     const uint32_t bitno = IMMBIT ? fetch16() : DREG(OPREG9);
     if constexpr (K == EA_DN) {
@@ -648,17 +644,16 @@ template <int K> void op_move_to_sr(uint32_t op) {
     set_sr(read_ea<K, 2>(OPREG));
 }
 
-enum l_kind { L_AND, L_OR, L_EOR };
 template <int OP> void op_logic_ccr(uint32_t) {
     const uint32_t imm = fetch16();
     const uint32_t ccr = alu_ccr_pack(cpu);
-    alu_ccr_unpack(cpu, OP == L_AND ? ccr & imm : OP == L_OR ? ccr | imm : ccr ^ imm);
+    alu_ccr_unpack(cpu, OP == ALU_AND ? ccr & imm : OP == ALU_OR ? ccr | imm : ccr ^ imm);
 }
 template <int OP> void op_logic_sr(uint32_t) {
     if (!privileged()) return;
     const uint32_t imm = fetch16();
     const uint32_t sr = get_sr();
-    set_sr(OP == L_AND ? sr & imm : OP == L_OR ? sr | imm : sr ^ imm);
+    set_sr(OP == ALU_AND ? sr & imm : OP == ALU_OR ? sr | imm : sr ^ imm);
 }
 
 void op_move_to_usp(uint32_t op) {
@@ -690,12 +685,7 @@ void op_illegal(uint32_t) { exception(4, cpu.ppc); }
 void op_line_a(uint32_t) { exception(10, cpu.ppc); }
 void op_line_f(uint32_t) { exception(11, cpu.ppc); }
 
-// ---- decoding --------------------------------------------------------------------
-
-// Effective-address time, .B/.W and .L columns.
-constexpr int ea_time_bw[EA_KINDS] = {0, 0, 4, 4, 6, 8, 10, 8, 12, 8, 10, 4};
-constexpr int ea_time_l[EA_KINDS] = {0, 0, 8, 8, 10, 12, 14, 12, 16, 12, 14, 8};
-int ea_time(int k, int sz) { return sz == 4 ? ea_time_l[k] : ea_time_bw[k]; }
+// ---- handler instantiations -------------------------------------------------------
 
 // Picks the handler instantiation for a runtime ea kind.
 template <template <int> class H> handler pick(int k) {
@@ -855,398 +845,140 @@ handler pick_shift(int type, bool left, int sz, bool regcount, int memk) {
     }
 }
 
-struct decoded {
-    handler fn;
-    int cost;
-};
-
-int size_of(int bits) { return bits == 0 ? 1 : bits == 1 ? 2 : bits == 2 ? 4 : 0; }
-
-// Undefined opcodes: illegal instruction, line A or line F, with their costs.
-decoded undefined(uint32_t op) {
-    if ((op & 0xF000) == 0xA000) return {op_line_a, 4};
-    if ((op & 0xF000) == 0xF000) {
-        const uint32_t hi = (op >> 8) & 0xF;
-        if (hi == 5) return {op_line_f, op == 0xF518 ? 0 : 4};
-        return {op_line_f, (hi & 1) && hi >= 7 ? 4 : 0};
-    }
-    return {op_illegal, 0};
-}
-
-// Costs of the jump-like control forms by kind: JMP, JSR, LEA, PEA.
-int control_cost(const int (&t)[5], int k) {
-    switch (k) {
-    case EA_AI: return t[0];
-    case EA_DI: case EA_AW: case EA_PCDI: return t[1];
-    case EA_IX: case EA_PCIX: return t[2];
-    case EA_AL: return t[3];
-    default: return t[4];
-    }
-}
-
-decoded decode_line0(uint32_t op) {
-    const int mode = (op >> 3) & 7, reg = op & 7;
-    const int k = ea_kind_of(mode, reg);
-    const int szbits = (op >> 6) & 3;
-    // immediate to CCR / SR
-    switch (op) {
-    case 0x003C: return {op_logic_ccr<L_OR>, 20};
-    case 0x007C: return {op_logic_sr<L_OR>, 20};
-    case 0x023C: return {op_logic_ccr<L_AND>, 20};
-    case 0x027C: return {op_logic_sr<L_AND>, 20};
-    case 0x0A3C: return {op_logic_ccr<L_EOR>, 20};
-    case 0x0A7C: return {op_logic_sr<L_EOR>, 20};
-    default: break;
-    }
-    if (op & 0x100) {
-        if (mode == 1) {  // MOVEP
-            switch (szbits) {
-            case 0: return {op_movep<false, false>, 16};
-            case 1: return {op_movep<false, true>, 24};
-            case 2: return {op_movep<true, false>, 16};
-            default: return {op_movep<true, true>, 24};
+// The handler that runs a decoded opcode.
+handler handler_for(const m68k_opcode& o) {
+    const int sz = o.size, src = o.src, dst = o.dst;
+    switch (o.form) {
+    case M68K_MOVE:
+    case M68K_MOVEA: return sz == 1 ? pick_move2<1>(src, dst) : sz == 2 ? pick_move2<2>(src, dst) : pick_move2<4>(src, dst);
+    case M68K_MOVEQ: return op_moveq;
+    case M68K_ALU_ER:
+        switch (o.sub) {
+        case ALU_OR: return pick_sized<W_alu_er, ALU_OR>(sz, src);
+        case ALU_SUB: return pick_sized<W_alu_er, ALU_SUB>(sz, src);
+        case ALU_AND: return pick_sized<W_alu_er, ALU_AND>(sz, src);
+        case ALU_ADD: return pick_sized<W_alu_er, ALU_ADD>(sz, src);
+        default: return pick_sized<W_alu_er, ALU_CMP>(sz, src);
+        }
+    case M68K_ALU_RE:
+        switch (o.sub) {
+        case ALU_OR: return pick_sized<W_alu_re, ALU_OR>(sz, dst);
+        case ALU_SUB: return pick_sized<W_alu_re, ALU_SUB>(sz, dst);
+        case ALU_AND: return pick_sized<W_alu_re, ALU_AND>(sz, dst);
+        case ALU_ADD: return pick_sized<W_alu_re, ALU_ADD>(sz, dst);
+        default: return pick_sized<W_alu_re, ALU_EOR>(sz, dst);
+        }
+    case M68K_ALU_IMM:
+        switch (o.sub) {
+        case ALU_OR: return pick_sized<W_alu_imm, ALU_OR>(sz, dst);
+        case ALU_AND: return pick_sized<W_alu_imm, ALU_AND>(sz, dst);
+        case ALU_SUB: return pick_sized<W_alu_imm, ALU_SUB>(sz, dst);
+        case ALU_ADD: return pick_sized<W_alu_imm, ALU_ADD>(sz, dst);
+        case ALU_EOR: return pick_sized<W_alu_imm, ALU_EOR>(sz, dst);
+        default: return pick_sized<W_alu_imm, ALU_CMP>(sz, dst);
+        }
+    case M68K_QUICK:
+        return o.sub == ALU_SUB ? pick_sized<W_quick, ALU_SUB>(sz, dst) : pick_sized<W_quick, ALU_ADD>(sz, dst);
+    case M68K_ALU_A:
+        if (sz == 2) {
+            switch (o.sub) {
+            case ALU_SUB: return pick<W_alu_a<ALU_SUB, 2>::H>(src);
+            case ALU_ADD: return pick<W_alu_a<ALU_ADD, 2>::H>(src);
+            default: return pick<W_alu_a<ALU_CMP, 2>::H>(src);
             }
         }
-        // dynamic bit operations
-        const int bop = szbits;
-        if (bop == B_TST ? !ea_in(k, EA_DATA) : !ea_in(k, EA_DATA_ALT)) return undefined(op);
-        static const int reg_cost[4] = {6, 8, 10, 8};
-        static const int mem_cost[4] = {4, 8, 8, 8};
-        const int cost = k == EA_DN ? reg_cost[bop] : mem_cost[bop] + ea_time(k, 1);
-        switch (bop) {
-        case B_TST: return {pick<W_bit<B_TST, false>::H>(k), cost};
-        case B_CHG: return {pick<W_bit<B_CHG, false>::H>(k), cost};
-        case B_CLR: return {pick<W_bit<B_CLR, false>::H>(k), cost};
-        default: return {pick<W_bit<B_SET, false>::H>(k), cost};
+        switch (o.sub) {
+        case ALU_SUB: return pick<W_alu_a<ALU_SUB, 4>::H>(src);
+        case ALU_ADD: return pick<W_alu_a<ALU_ADD, 4>::H>(src);
+        default: return pick<W_alu_a<ALU_CMP, 4>::H>(src);
+        }
+    case M68K_X_REG:
+    case M68K_X_MEM: {
+        const bool memf = o.form == M68K_X_MEM;
+        switch (o.sub) {
+        case X_SBCD: return memf ? op_x_mem<X_SBCD, 1> : op_x_reg<X_SBCD, 1>;
+        case X_ABCD: return memf ? op_x_mem<X_ABCD, 1> : op_x_reg<X_ABCD, 1>;
+        default: break;
+        }
+        const bool add = o.sub == X_ADDX;
+        switch (sz) {
+        case 1: return memf ? (add ? op_x_mem<X_ADDX, 1> : op_x_mem<X_SUBX, 1>) : (add ? op_x_reg<X_ADDX, 1> : op_x_reg<X_SUBX, 1>);
+        case 2: return memf ? (add ? op_x_mem<X_ADDX, 2> : op_x_mem<X_SUBX, 2>) : (add ? op_x_reg<X_ADDX, 2> : op_x_reg<X_SUBX, 2>);
+        default: return memf ? (add ? op_x_mem<X_ADDX, 4> : op_x_mem<X_SUBX, 4>) : (add ? op_x_reg<X_ADDX, 4> : op_x_reg<X_SUBX, 4>);
         }
     }
-    const int which = (op >> 9) & 7;
-    if (which == 4) {  // static bit operations
-        const int bop = szbits;
-        if (bop == B_TST ? !ea_in(k, EA_DATA & ~ea_bit(EA_IMM)) : !ea_in(k, EA_DATA_ALT)) return undefined(op);
-        static const int reg_cost[4] = {10, 12, 14, 12};
-        static const int mem_cost[4] = {8, 12, 12, 12};
-        const int cost = k == EA_DN ? reg_cost[bop] : mem_cost[bop] + ea_time(k, 1);
-        switch (bop) {
-        case B_TST: return {pick<W_bit<B_TST, true>::H>(k), cost};
-        case B_CHG: return {pick<W_bit<B_CHG, true>::H>(k), cost};
-        case B_CLR: return {pick<W_bit<B_CLR, true>::H>(k), cost};
-        default: return {pick<W_bit<B_SET, true>::H>(k), cost};
+    case M68K_CMPM: return sz == 1 ? op_cmpm<1> : sz == 2 ? op_cmpm<2> : op_cmpm<4>;
+    case M68K_UNARY:
+        switch (o.sub) {
+        case U_NEGX: return pick_sized<W_unary, U_NEGX>(sz, dst);
+        case U_CLR: return pick_sized<W_unary, U_CLR>(sz, dst);
+        case U_NEG: return pick_sized<W_unary, U_NEG>(sz, dst);
+        case U_NOT: return pick_sized<W_unary, U_NOT>(sz, dst);
+        case U_TST: return pick_sized<W_unary, U_TST>(sz, dst);
+        default: return pick<W_unary<U_NBCD, 1>::H>(dst);
         }
-    }
-    const int sz = size_of(szbits);
-    if (!sz || which == 7 || !ea_in(k, EA_DATA_ALT)) return undefined(op);
-    int opk;
-    switch (which) {
-    case 0: opk = A_OR; break;
-    case 1: opk = A_AND; break;
-    case 2: opk = A_SUB; break;
-    case 3: opk = A_ADD; break;
-    case 5: opk = A_EOR; break;
-    default: opk = A_CMP; break;
-    }
-    int cost;
-    if (opk == A_CMP) cost = sz == 4 ? (k == EA_DN ? 14 : 12 + ea_time(k, 4)) : (k == EA_DN ? 8 : 8 + ea_time(k, sz));
-    else if (sz == 4) cost = k == EA_DN ? (opk == A_AND ? 14 : 16) : 20 + ea_time(k, 4);
-    else cost = k == EA_DN ? 8 : 12 + ea_time(k, sz);
-    switch (opk) {
-    case A_OR: return {pick_sized<W_alu_imm, A_OR>(sz, k), cost};
-    case A_AND: return {pick_sized<W_alu_imm, A_AND>(sz, k), cost};
-    case A_SUB: return {pick_sized<W_alu_imm, A_SUB>(sz, k), cost};
-    case A_ADD: return {pick_sized<W_alu_imm, A_ADD>(sz, k), cost};
-    case A_EOR: return {pick_sized<W_alu_imm, A_EOR>(sz, k), cost};
-    default: return {pick_sized<W_alu_imm, A_CMP>(sz, k), cost};
-    }
-}
-
-decoded decode_move(uint32_t op) {
-    const int line = op >> 12;
-    const int sz = line == 1 ? 1 : line == 3 ? 2 : 4;
-    const int sk = ea_kind_of((op >> 3) & 7, op & 7);
-    const int dk = ea_kind_of((op >> 6) & 7, (op >> 9) & 7);
-    if (sk < 0 || (sk == EA_AN && sz == 1)) return undefined(op);
-    if (dk < 0 || !ea_in(dk, EA_ALTERABLE) || (dk == EA_AN && sz == 1)) return undefined(op);
-    const int cost = 4 + ea_time(sk, sz) + ea_time(dk == EA_PD ? EA_AI : dk, sz);
-    handler fn = sz == 1 ? pick_move2<1>(sk, dk) : sz == 2 ? pick_move2<2>(sk, dk) : pick_move2<4>(sk, dk);
-    return {fn, cost};
-}
-
-decoded decode_line4(uint32_t op) {
-    const int mode = (op >> 3) & 7, reg = op & 7;
-    const int k = ea_kind_of(mode, reg);
-    const int szbits = (op >> 6) & 3;
-    const int sz = size_of(szbits);
-    switch (op) {
-    case 0x4AFC: return {op_illegal, 4};
-    case 0x4E70: return {op_reset, 132};
-    case 0x4E71: return {op_nop, 4};
-    case 0x4E72: return {op_stop, 4};
-    case 0x4E73: return {op_rte, 20};
-    case 0x4E75: return {op_rts, 16};
-    case 0x4E76: return {op_trapv, 4};
-    case 0x4E77: return {op_rtr, 20};
-    default: break;
-    }
-    if ((op & 0xFFF0) == 0x4E40) return {op_trap, 0};
-    if ((op & 0xFFF8) == 0x4E50) return {op_link, 16};
-    if ((op & 0xFFF8) == 0x4E58) return {op_unlk, 12};
-    if ((op & 0xFFF8) == 0x4E60) return {op_move_to_usp, 4};
-    if ((op & 0xFFF8) == 0x4E68) return {op_move_from_usp, 4};
-    if ((op & 0x1C0) == 0x1C0) {  // LEA
-        if (!ea_in(k, EA_CONTROL)) return undefined(op);
-        static const int t[5] = {4, 8, 12, 12, 0};
-        return {pick<W_lea>(k), control_cost(t, k)};
-    }
-    if ((op & 0x1C0) == 0x180) {  // CHK.W
-        if (!ea_in(k, EA_DATA)) return undefined(op);
-        return {pick<W_chk>(k), 10 + ea_time(k, 2)};
-    }
-    if (op & 0x100) return undefined(op);
-    const int sub = (op >> 8) & 0xF;
-    switch (sub) {
-    case 0x0:  // NEGX / MOVE from SR
-        if (!ea_in(k, EA_DATA_ALT)) return undefined(op);
-        if (!sz) return {pick<W_from_sr>(k), k == EA_DN ? 6 : 8 + ea_time(k, 2)};
-        return {pick_sized<W_unary, U_NEGX>(sz, k), k == EA_DN ? (sz == 4 ? 6 : 4) : (sz == 4 ? 12 : 8) + ea_time(k, sz)};
-    case 0x2:  // CLR
-        if (!sz || !ea_in(k, EA_DATA_ALT)) return undefined(op);
-        return {pick_sized<W_unary, U_CLR>(sz, k), k == EA_DN ? (sz == 4 ? 6 : 4) : (sz == 4 ? 12 : 8) + ea_time(k, sz)};
-    case 0x4:  // NEG / MOVE to CCR
-        if (!sz) {
-            if (!ea_in(k, EA_DATA)) return undefined(op);
-            return {pick<W_to_ccr>(k), 12 + ea_time(k, 2)};
-        }
-        if (!ea_in(k, EA_DATA_ALT)) return undefined(op);
-        return {pick_sized<W_unary, U_NEG>(sz, k), k == EA_DN ? (sz == 4 ? 6 : 4) : (sz == 4 ? 12 : 8) + ea_time(k, sz)};
-    case 0x6:  // NOT / MOVE to SR
-        if (!sz) {
-            if (!ea_in(k, EA_DATA)) return undefined(op);
-            return {pick<W_to_sr>(k), k == EA_IMM ? 16 : 12 + ea_time(k, 2)};
-        }
-        if (!ea_in(k, EA_DATA_ALT)) return undefined(op);
-        return {pick_sized<W_unary, U_NOT>(sz, k), k == EA_DN ? (sz == 4 ? 6 : 4) : (sz == 4 ? 12 : 8) + ea_time(k, sz)};
-    case 0x8:
-        if (szbits == 0) {  // NBCD
-            if (!ea_in(k, EA_DATA_ALT)) return undefined(op);
-            return {pick<W_unary<U_NBCD, 1>::H>(k), k == EA_DN ? 6 : 8 + ea_time(k, 1)};
-        }
-        if (szbits == 1) {
-            if (mode == 0) return {op_swap, 4};
-            if (!ea_in(k, EA_CONTROL)) return undefined(op);
-            static const int t[5] = {12, 16, 20, 20, 0};
-            return {pick<W_pea>(k), control_cost(t, k)};
-        }
-        if (mode == 0) return {szbits == 2 ? op_ext_w : op_ext_l, 4};
-        {  // MOVEM registers to memory
-            if (!ea_in(k, EA_CONTROL_ALT) && k != EA_PD) return undefined(op);
-            int base;
-            switch (k) {
-            case EA_AI: case EA_PD: base = 8; break;
-            case EA_DI: case EA_AW: base = 12; break;
-            case EA_IX: base = 14; break;
-            default: base = 16; break;
-            }
-            return {szbits == 2 ? pick<W_movem_store<2>::H>(k) : pick<W_movem_store<4>::H>(k), base};
-        }
-    case 0xA:
-        if (szbits == 3) {  // TAS
-            if (!ea_in(k, EA_DATA_ALT)) return undefined(op);
-            return {pick<W_tas>(k), k == EA_DN ? 4 : 10 + ea_time(k, 1)};
-        }
-        if (!ea_in(k, EA_DATA_ALT)) return undefined(op);
-        return {pick_sized<W_unary, U_TST>(sz, k), k == EA_DN ? 4 : 4 + ea_time(k, sz)};
-    case 0xC:  // MOVEM memory to registers
-        if (szbits < 2) return undefined(op);
-        if (!ea_in(k, EA_CONTROL) && k != EA_PI) return undefined(op);
-        {
-            int base;
-            switch (k) {
-            case EA_AI: case EA_PI: base = 12; break;
-            case EA_DI: case EA_AW: case EA_PCDI: base = 16; break;
-            case EA_IX: case EA_PCIX: base = 18; break;
-            default: base = 20; break;
-            }
-            return {szbits == 2 ? pick<W_movem_load<2>::H>(k) : pick<W_movem_load<4>::H>(k), base};
-        }
-    case 0xE:
-        if (szbits == 2) {  // JSR
-            if (!ea_in(k, EA_CONTROL)) return undefined(op);
-            static const int t[5] = {16, 18, 22, 20, 0};
-            return {pick<W_jsr>(k), control_cost(t, k)};
-        }
-        if (szbits == 3) {  // JMP
-            if (!ea_in(k, EA_CONTROL)) return undefined(op);
-            static const int t[5] = {8, 10, 14, 12, 0};
-            return {pick<W_jmp>(k), control_cost(t, k)};
-        }
-        return undefined(op);
-    default:
-        return undefined(op);
-    }
-}
-
-decoded decode_line5(uint32_t op) {
-    const int mode = (op >> 3) & 7, reg = op & 7;
-    const int k = ea_kind_of(mode, reg);
-    const int szbits = (op >> 6) & 3;
-    const int cc = (op >> 8) & 15;
-    if (szbits == 3) {
-        if (mode == 1) return {pick_cc<W_dbcc>(cc), 12};
-        if (!ea_in(k, EA_DATA_ALT)) return undefined(op);
-        return {pick_scc_cc(cc, k), k == EA_DN ? (cc == 0 ? 6 : 4) : 8 + ea_time(k, 1)};
-    }
-    const int sz = size_of(szbits);
-    if (!ea_in(k, EA_ALTERABLE) || (k == EA_AN && sz == 1)) return undefined(op);
-    const bool sub = op & 0x100;
-    int cost;
-    if (k == EA_DN) cost = sz == 4 ? 8 : 4;
-    else if (k == EA_AN) cost = sz == 4 ? 8 : (sub ? 8 : 4);
-    else cost = (sz == 4 ? 12 : 8) + ea_time(k, sz);
-    return {sub ? pick_sized<W_quick, A_SUB>(sz, k) : pick_sized<W_quick, A_ADD>(sz, k), cost};
-}
-
-decoded decode_branch(uint32_t op) {
-    const int cc = (op >> 8) & 15;
-    const bool wide = (op & 0xFF) == 0;
-    const int cost = cc == 1 ? 18 : 10;
-    return {wide ? pick_cc<W_bcc16>(cc) : pick_cc<W_bcc8>(cc), cost};
-}
-
-// Lines 8, 9, B, C, D: OR/SUB/CMP-EOR/AND/ADD and their neighbours.
-decoded decode_arith(uint32_t op) {
-    const int line = op >> 12;
-    const int mode = (op >> 3) & 7, reg = op & 7;
-    const int k = ea_kind_of(mode, reg);
-    const int opmode = (op >> 6) & 7;
-    const int szbits = opmode & 3;
-    const int sz = size_of(szbits);
-    const bool to_ea = opmode & 4;
-
-    if (szbits == 3) {  // word-sized specials: DIVU/DIVS, SUBA/CMPA/ADDA, MULU/MULS
-        if (line == 0x8 || line == 0xC) {
-            if (!ea_in(k, EA_DATA)) return undefined(op);
-            const bool s = to_ea;
-            if (line == 0x8) return {s ? pick<W_div<true>::H>(k) : pick<W_div<false>::H>(k), (s ? 158 : 140) + ea_time(k, 2)};
-            return {s ? pick<W_mul<true>::H>(k) : pick<W_mul<false>::H>(k), 38 + ea_time(k, 2)};
-        }
-        if (k < 0) return undefined(op);
-        const int asz = to_ea ? 4 : 2;
-        int cost;
-        if (line == 0xB) cost = 6 + ea_time(k, asz);
-        else if (asz == 2) cost = k == EA_IMM ? 14 : 8 + ea_time(k, 2);
-        else cost = k == EA_IMM ? 16 : 6 + ea_time(k, 4);
-        const int aop = line == 0x9 ? A_SUB : line == 0xD ? A_ADD : A_CMP;
-        if (asz == 2) {
-            switch (aop) {
-            case A_SUB: return {pick<W_alu_a<A_SUB, 2>::H>(k), cost};
-            case A_ADD: return {pick<W_alu_a<A_ADD, 2>::H>(k), cost};
-            default: return {pick<W_alu_a<A_CMP, 2>::H>(k), cost};
+    case M68K_SHIFT_REG: return pick_shift(o.sub >> 1, o.sub & 1, sz, src == EA_DN, -1);
+    case M68K_SHIFT_MEM: return pick_shift(o.sub >> 1, o.sub & 1, 2, false, dst);
+    case M68K_MUL: return o.sub ? pick<W_mul<true>::H>(src) : pick<W_mul<false>::H>(src);
+    case M68K_DIV: return o.sub ? pick<W_div<true>::H>(src) : pick<W_div<false>::H>(src);
+    case M68K_CHK: return pick<W_chk>(src);
+    case M68K_BIT:
+        if (src == EA_DN) {  // the bit number in a register
+            switch (o.sub) {
+            case B_TST: return pick<W_bit<B_TST, false>::H>(dst);
+            case B_CHG: return pick<W_bit<B_CHG, false>::H>(dst);
+            case B_CLR: return pick<W_bit<B_CLR, false>::H>(dst);
+            default: return pick<W_bit<B_SET, false>::H>(dst);
             }
         }
-        switch (aop) {
-        case A_SUB: return {pick<W_alu_a<A_SUB, 4>::H>(k), cost};
-        case A_ADD: return {pick<W_alu_a<A_ADD, 4>::H>(k), cost};
-        default: return {pick<W_alu_a<A_CMP, 4>::H>(k), cost};
+        switch (o.sub) {
+        case B_TST: return pick<W_bit<B_TST, true>::H>(dst);
+        case B_CHG: return pick<W_bit<B_CHG, true>::H>(dst);
+        case B_CLR: return pick<W_bit<B_CLR, true>::H>(dst);
+        default: return pick<W_bit<B_SET, true>::H>(dst);
         }
-    }
-
-    if (to_ea && mode < 2) {  // register pair forms
-        if (line == 0x8 || line == 0xC) {
-            if (szbits == 0) {  // SBCD / ABCD
-                const bool memf = mode == 1;
-                handler fn = line == 0x8 ? (memf ? op_x_mem<X_SBCD, 1> : op_x_reg<X_SBCD, 1>)
-                                         : (memf ? op_x_mem<X_ABCD, 1> : op_x_reg<X_ABCD, 1>);
-                return {fn, memf ? 18 : 6};
-            }
-            if (line == 0xC) {  // EXG
-                if (szbits == 1 && mode == 0) return {op_exg<8>, 6};
-                if (szbits == 1 && mode == 1) return {op_exg<9>, 6};
-                if (szbits == 2 && mode == 1) return {op_exg<17>, 6};
-            }
-            return undefined(op);
+    case M68K_MOVEP:
+        switch (o.sub) {
+        case 0: return op_movep<false, false>;
+        case 1: return op_movep<false, true>;
+        case 2: return op_movep<true, false>;
+        default: return op_movep<true, true>;
         }
-        if (line == 0x9 || line == 0xD) {  // SUBX / ADDX
-            const bool memf = mode == 1;
-            const int cost = memf ? (sz == 4 ? 30 : 18) : (sz == 4 ? 8 : 4);
-            const bool add = line == 0xD;
-            handler fn;
-            switch (sz) {
-            case 1: fn = memf ? (add ? op_x_mem<X_ADDX, 1> : op_x_mem<X_SUBX, 1>) : (add ? op_x_reg<X_ADDX, 1> : op_x_reg<X_SUBX, 1>); break;
-            case 2: fn = memf ? (add ? op_x_mem<X_ADDX, 2> : op_x_mem<X_SUBX, 2>) : (add ? op_x_reg<X_ADDX, 2> : op_x_reg<X_SUBX, 2>); break;
-            default: fn = memf ? (add ? op_x_mem<X_ADDX, 4> : op_x_mem<X_SUBX, 4>) : (add ? op_x_reg<X_ADDX, 4> : op_x_reg<X_SUBX, 4>); break;
-            }
-            return {fn, cost};
-        }
-        // line B: CMPM (mode 1) or EOR Dn,Dn (mode 0)
-        if (mode == 1) {
-            handler fn = sz == 1 ? op_cmpm<1> : sz == 2 ? op_cmpm<2> : op_cmpm<4>;
-            return {fn, sz == 4 ? 20 : 12};
-        }
-        return {pick_sized<W_alu_re, A_EOR>(sz, k), sz == 4 ? 8 : 4};
-    }
-
-    int aop;
-    switch (line) {
-    case 0x8: aop = A_OR; break;
-    case 0x9: aop = A_SUB; break;
-    case 0xC: aop = A_AND; break;
-    case 0xD: aop = A_ADD; break;
-    default: aop = to_ea ? A_EOR : A_CMP; break;
-    }
-    if (to_ea) {  // Dn,<ea> to memory (EOR Dn,Dn handled above)
-        if (!ea_in(k, EA_MEM_ALT)) return undefined(op);
-        const int cost = (sz == 4 ? 12 : 8) + ea_time(k, sz);
-        switch (aop) {
-        case A_OR: return {pick_sized<W_alu_re, A_OR>(sz, k), cost};
-        case A_SUB: return {pick_sized<W_alu_re, A_SUB>(sz, k), cost};
-        case A_AND: return {pick_sized<W_alu_re, A_AND>(sz, k), cost};
-        case A_ADD: return {pick_sized<W_alu_re, A_ADD>(sz, k), cost};
-        default: return {pick_sized<W_alu_re, A_EOR>(sz, k), cost};
-        }
-    }
-    // <ea>,Dn
-    const bool an_ok = (aop == A_ADD || aop == A_SUB || aop == A_CMP) && sz != 1;
-    if (k < 0 || (k == EA_AN && !an_ok)) return undefined(op);
-    int cost;
-    if (aop == A_CMP) cost = (sz == 4 ? 6 : 4) + ea_time(k, sz);
-    else if (k == EA_IMM) cost = sz == 4 ? 16 : 10;
-    else cost = (sz == 4 ? 6 : 4) + ea_time(k, sz);
-    switch (aop) {
-    case A_OR: return {pick_sized<W_alu_er, A_OR>(sz, k), cost};
-    case A_SUB: return {pick_sized<W_alu_er, A_SUB>(sz, k), cost};
-    case A_AND: return {pick_sized<W_alu_er, A_AND>(sz, k), cost};
-    case A_ADD: return {pick_sized<W_alu_er, A_ADD>(sz, k), cost};
-    default: return {pick_sized<W_alu_er, A_CMP>(sz, k), cost};
-    }
-}
-
-decoded decode_shift(uint32_t op) {
-    const int szbits = (op >> 6) & 3;
-    const bool left = op & 0x100;
-    if (szbits == 3) {
-        if (op & 0x800) return undefined(op);
-        const int k = ea_kind_of((op >> 3) & 7, op & 7);
-        if (!ea_in(k, EA_MEM_ALT)) return undefined(op);
-        return {pick_shift((op >> 9) & 3, left, 2, false, k), 8 + ea_time(k, 2)};
-    }
-    const int sz = size_of(szbits);
-    const bool regcount = op & 0x20;
-    return {pick_shift((op >> 3) & 3, left, sz, regcount, -1), sz == 4 ? 8 : 6};
-}
-
-decoded decode(uint32_t op) {
-    switch (op >> 12) {
-    case 0x0: return decode_line0(op);
-    case 0x1: case 0x2: case 0x3: return decode_move(op);
-    case 0x4: return decode_line4(op);
-    case 0x5: return decode_line5(op);
-    case 0x6: return decode_branch(op);
-    case 0x7:
-        if (op & 0x100) return undefined(op);
-        return {op_moveq, 4};
-    case 0x8: case 0x9: case 0xB: case 0xC: case 0xD: return decode_arith(op);
-    case 0xE: return decode_shift(op);
-    default: return undefined(op);
+    case M68K_SCC: return pick_scc_cc(o.condition, dst);
+    case M68K_DBCC: return pick_cc<W_dbcc>(o.condition);
+    case M68K_BCC:
+    case M68K_BSR: return (o.word & 0xFF) == 0 ? pick_cc<W_bcc16>(o.condition) : pick_cc<W_bcc8>(o.condition);
+    case M68K_JMP: return pick<W_jmp>(src);
+    case M68K_JSR: return pick<W_jsr>(src);
+    case M68K_LEA: return pick<W_lea>(src);
+    case M68K_PEA: return pick<W_pea>(src);
+    case M68K_RTS: return op_rts;
+    case M68K_RTR: return op_rtr;
+    case M68K_RTE: return op_rte;
+    case M68K_LINK: return op_link;
+    case M68K_UNLK: return op_unlk;
+    case M68K_MOVEM_ST: return sz == 2 ? pick<W_movem_store<2>::H>(dst) : pick<W_movem_store<4>::H>(dst);
+    case M68K_MOVEM_LD: return sz == 2 ? pick<W_movem_load<2>::H>(src) : pick<W_movem_load<4>::H>(src);
+    case M68K_SWAP: return op_swap;
+    case M68K_EXT: return sz == 2 ? op_ext_w : op_ext_l;
+    case M68K_EXG: return o.sub == 8 ? op_exg<8> : o.sub == 9 ? op_exg<9> : op_exg<17>;
+    case M68K_FROM_SR: return pick<W_from_sr>(dst);
+    case M68K_TO_CCR: return pick<W_to_ccr>(src);
+    case M68K_TO_SR: return pick<W_to_sr>(src);
+    case M68K_LOGIC_CCR:
+        return o.sub == ALU_AND ? op_logic_ccr<ALU_AND> : o.sub == ALU_OR ? op_logic_ccr<ALU_OR> : op_logic_ccr<ALU_EOR>;
+    case M68K_LOGIC_SR:
+        return o.sub == ALU_AND ? op_logic_sr<ALU_AND> : o.sub == ALU_OR ? op_logic_sr<ALU_OR> : op_logic_sr<ALU_EOR>;
+    case M68K_TO_USP: return op_move_to_usp;
+    case M68K_FROM_USP: return op_move_from_usp;
+    case M68K_NOP: return op_nop;
+    case M68K_RESET: return op_reset;
+    case M68K_STOP: return op_stop;
+    case M68K_TRAP: return op_trap;
+    case M68K_TRAPV: return op_trapv;
+    case M68K_TAS: return pick<W_tas>(dst);
+    case M68K_ILLEGAL: return op_illegal;
+    default: return o.sub == 10 ? op_line_a : o.sub == 11 ? op_line_f : op_illegal;
     }
 }
 
@@ -1259,9 +991,9 @@ bool tables_built = false;
 void interp_init() {
     if (!tables_built) {
         for (uint32_t op = 0; op < 65536; op++) {
-            const decoded d = decode(op);
-            table[op] = d.fn;
-            base_cost[op] = (uint8_t)d.cost;
+            const m68k_opcode o = m68k_decode((uint16_t)op);
+            table[op] = handler_for(o);
+            base_cost[op] = o.cost;
         }
         tables_built = true;
     }

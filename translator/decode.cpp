@@ -1,4 +1,5 @@
-// The translator's 68000 decoder and the C++ it emits for each instruction.
+// The translator's reading of a 68000 instruction (the kit's decoder, with what
+// the routine builder needs about control flow) and the C++ it emits for it.
 //
 // The emitted statements follow the routine contract: the instruction's cost is
 // added to `cycles` and one to `native_insn_count` before its first bus access;
@@ -11,442 +12,85 @@
 
 #include <cstdarg>
 #include <cstdio>
-#include <cstring>
 #include <string>
 
+#include "m68k/decode.h"
 #include "m68k/interp.h"
 
 namespace {
 
-enum form {
-    F_MOVE, F_MOVEA, F_MOVEQ, F_ALU_ER, F_ALU_RE, F_ALU_IMM, F_QUICK, F_ALU_A, F_X_REG, F_X_MEM, F_CMPM,
-    F_UNARY, F_SHIFT_REG, F_SHIFT_MEM, F_MUL, F_DIV, F_CHK, F_BIT, F_MOVEP, F_SCC, F_DBCC, F_BCC, F_BSR,
-    F_JMP, F_JSR, F_LEA, F_PEA, F_RTS, F_RTR, F_RTE, F_LINK, F_UNLK, F_MOVEM_ST, F_MOVEM_LD, F_SWAP, F_EXT,
-    F_EXG, F_FROM_SR, F_TO_CCR, F_TO_SR, F_LOGIC_CCR, F_LOGIC_SR, F_TO_USP, F_FROM_USP, F_NOP, F_UNDEF, F_END,
-};
-enum alu_op { OP_ADD, OP_SUB, OP_AND, OP_OR, OP_EOR, OP_CMP };
-enum x_op { X_ADDX, X_SUBX, X_ABCD, X_SBCD };
-enum u_op { U_NEGX, U_CLR, U_NEG, U_NOT, U_TST, U_NBCD };
-enum b_op { B_TST, B_CHG, B_CLR, B_SET };
-
-struct reader {
-    uint32_t pos;
-    uint32_t next16() {
-        uint32_t v = image_read16(pos);
-        pos += 2;
-        return v;
-    }
-    uint32_t next32() {
-        uint32_t hi = next16();
-        return hi << 16 | next16();
-    }
-};
-
-int size_of(int bits) { return bits == 0 ? 1 : bits == 1 ? 2 : bits == 2 ? 4 : 0; }
-
-ea decode_ea(reader& r, int mode, int reg, int size) {
-    ea e;
-    e.reg = reg;
-    switch (mode) {
-    case 0: e.kind = EA_DN; return e;
-    case 1: e.kind = EA_AN; return e;
-    case 2: e.kind = EA_AI; return e;
-    case 3: e.kind = EA_PI; return e;
-    case 4: e.kind = EA_PD; return e;
-    case 5: e.kind = EA_DI; e.value = (uint32_t)(int32_t)(int16_t)r.next16(); return e;
-    case 6: {
-        e.kind = EA_IX;
-        uint32_t x = r.next16();
-        e.xreg = (x >> 12) & 15;
-        e.xlong = x & 0x800;
-        e.value = (uint32_t)(int32_t)(int8_t)x;
-        return e;
-    }
-    default: break;
-    }
-    switch (reg) {
-    case 0: e.kind = EA_AW; e.value = (uint32_t)(int32_t)(int16_t)r.next16(); return e;
-    case 1: e.kind = EA_AL; e.value = r.next32(); return e;
-    case 2: {
-        e.kind = EA_PCDI;
-        uint32_t base = r.pos;
-        e.value = base + (uint32_t)(int32_t)(int16_t)r.next16();
-        return e;
-    }
-    case 3: {
-        e.kind = EA_PCIX;
-        uint32_t base = r.pos;
-        uint32_t x = r.next16();
-        e.xreg = (x >> 12) & 15;
-        e.xlong = x & 0x800;
-        e.value = base + (uint32_t)(int32_t)(int8_t)x;
-        return e;
-    }
-    default:
-        e.kind = EA_IMM;
-        e.value = size == 1 ? (r.next16() & 0xFF) : size == 2 ? r.next16() : r.next32();
-        return e;
-    }
-}
-
-// The fields of the opcode word that most forms read.
-struct opcode_fields {
-    uint32_t op;
-    int mode, reg, reg9, szbits;
-};
-opcode_fields fields_of(uint32_t op) {
-    return {op, (int)(op >> 3) & 7, (int)(op & 7), (int)(op >> 9) & 7, (int)(op >> 6) & 3};
-}
-
-// Line 0: immediates to CCR/SR, MOVEP, bit operations, the immediate arithmetic.
-void decode_line0(reader& r, insn& in) {
-    const auto [op, mode, reg, reg9, szbits] = fields_of(in.op);
-    switch (op) {
-    case 0x003C: case 0x023C: case 0x0A3C:
-        in.form = F_LOGIC_CCR;
-        in.sub = op == 0x003C ? OP_OR : op == 0x023C ? OP_AND : OP_EOR;
-        in.immediate = r.next16();
-        return;
-    case 0x007C: case 0x027C: case 0x0A7C:
-        in.form = F_LOGIC_SR;
-        in.sub = op == 0x007C ? OP_OR : op == 0x027C ? OP_AND : OP_EOR;
-        in.immediate = r.next16();
-        in.flow = flow_sr;
-        in.falls_through = false;
-        return;
-    default: break;
-    }
-    if (op & 0x100) {
-        if (mode == 1) {
-            in.form = F_MOVEP;
-            in.sub = szbits;  // 0 w to reg, 1 l to reg, 2 w to mem, 3 l to mem
-            in.src.reg = reg;
-            in.src.value = (uint32_t)(int32_t)(int16_t)r.next16();
-            in.dst.reg = reg9;
-            return;
-        }
-        in.form = F_BIT;
-        in.sub = szbits;
-        in.count_in_register = true;
-        in.count = reg9;
-        in.dst = decode_ea(r, mode, reg, 1);
-        return;
-    }
-    const int which = (op >> 9) & 7;
-    if (which == 4) {
-        in.form = F_BIT;
-        in.sub = szbits;
-        in.count_in_register = false;
-        in.count = r.next16();
-        in.dst = decode_ea(r, mode, reg, 1);
-        return;
-    }
-    in.form = F_ALU_IMM;
-    in.size = size_of(szbits);
-    static const int ops[8] = {OP_OR, OP_AND, OP_SUB, OP_ADD, 0, OP_EOR, OP_CMP, 0};
-    in.sub = ops[which];
-    in.src = decode_ea(r, 7, 4, in.size);
-    in.dst = decode_ea(r, mode, reg, in.size);
-    return;
-}
-
-// Lines 1-3: MOVE and MOVEA.
-void decode_move(reader& r, insn& in) {
-    const auto [op, mode, reg, reg9, szbits] = fields_of(in.op);
-    const int line = op >> 12;
-    in.size = line == 1 ? 1 : line == 3 ? 2 : 4;
-    in.src = decode_ea(r, mode, reg, in.size);
-    const int dmode = (op >> 6) & 7;
-    in.dst = decode_ea(r, dmode, reg9, in.size);
-    in.form = dmode == 1 ? F_MOVEA : F_MOVE;
-    return;
-}
-
-// Line 4: the miscellaneous group.
-void decode_line4(reader& r, insn& in) {
-    const auto [op, mode, reg, reg9, szbits] = fields_of(in.op);
-    switch (op) {
-    case 0x4E71: in.form = F_NOP; return;
-    case 0x4AFC: in.form = F_UNDEF; in.flow = flow_exception; in.falls_through = false; return;
-    case 0x4E73: in.form = F_RTE; in.flow = flow_return; in.falls_through = false; return;
-    case 0x4E75: in.form = F_RTS; in.flow = flow_return; in.falls_through = false; return;
-    case 0x4E77: in.form = F_RTR; in.flow = flow_return; in.falls_through = false; return;
-    case 0x4E72:  // STOP #imm
-        in.immediate = r.next16();
-        in.form = F_END; in.flow = flow_end; in.falls_through = false; return;
-    case 0x4E70: case 0x4E76:
-        in.form = F_END; in.flow = flow_end; in.falls_through = false; return;
-    default: break;
-    }
-    if ((op & 0xFFF0) == 0x4E40) { in.form = F_END; in.flow = flow_end; in.falls_through = false; return; }
-    if ((op & 0xFFF8) == 0x4E50) {
-        in.form = F_LINK;
-        in.src.reg = reg;
-        in.displacement = (uint32_t)(int32_t)(int16_t)r.next16();
-        return;
-    }
-    if ((op & 0xFFF8) == 0x4E58) { in.form = F_UNLK; in.src.reg = reg; return; }
-    if ((op & 0xFFF8) == 0x4E60) { in.form = F_TO_USP; in.src.reg = reg; return; }
-    if ((op & 0xFFF8) == 0x4E68) { in.form = F_FROM_USP; in.src.reg = reg; return; }
-    if ((op & 0x1C0) == 0x1C0) {
-        in.form = F_LEA;
-        in.src = decode_ea(r, mode, reg, 4);
-        in.dst.reg = reg9;
-        return;
-    }
-    if ((op & 0x1C0) == 0x180) {
-        in.form = F_CHK;
-        in.size = 2;
-        in.src = decode_ea(r, mode, reg, 2);
-        in.dst.reg = reg9;
-        return;
-    }
-    const int sub = (op >> 8) & 0xF;
-    const int sz = size_of(szbits);
-    switch (sub) {
-    case 0x0:
-        if (!sz) { in.form = F_FROM_SR; in.size = 2; in.dst = decode_ea(r, mode, reg, 2); return; }
-        in.form = F_UNARY; in.sub = U_NEGX; in.size = sz; in.dst = decode_ea(r, mode, reg, sz); return;
-    case 0x2: in.form = F_UNARY; in.sub = U_CLR; in.size = sz; in.dst = decode_ea(r, mode, reg, sz); return;
-    case 0x4:
-        if (!sz) { in.form = F_TO_CCR; in.size = 2; in.src = decode_ea(r, mode, reg, 2); return; }
-        in.form = F_UNARY; in.sub = U_NEG; in.size = sz; in.dst = decode_ea(r, mode, reg, sz); return;
-    case 0x6:
-        if (!sz) {
-            in.form = F_TO_SR; in.size = 2; in.src = decode_ea(r, mode, reg, 2);
-            in.flow = flow_sr; in.falls_through = false;
-            return;
-        }
-        in.form = F_UNARY; in.sub = U_NOT; in.size = sz; in.dst = decode_ea(r, mode, reg, sz); return;
-    case 0x8:
-        if (szbits == 0) { in.form = F_UNARY; in.sub = U_NBCD; in.size = 1; in.dst = decode_ea(r, mode, reg, 1); return; }
-        if (szbits == 1) {
-            if (mode == 0) { in.form = F_SWAP; in.dst.reg = reg; return; }
-            in.form = F_PEA; in.src = decode_ea(r, mode, reg, 4); return;
-        }
-        if (mode == 0) { in.form = F_EXT; in.size = szbits == 2 ? 2 : 4; in.dst.reg = reg; return; }
-        in.form = F_MOVEM_ST; in.size = szbits == 2 ? 2 : 4; in.register_mask = r.next16();
-        in.dst = decode_ea(r, mode, reg, in.size);
-        return;
-    case 0xA:
-        if (szbits == 3) {  // TAS
-            in.dst = decode_ea(r, mode, reg, 1);
-            in.form = F_END; in.flow = flow_end; in.falls_through = false; return;
-        }
-        in.form = F_UNARY; in.sub = U_TST; in.size = sz; in.dst = decode_ea(r, mode, reg, sz); return;
-    case 0xC:
-        in.form = F_MOVEM_LD; in.size = szbits == 2 ? 2 : 4; in.register_mask = r.next16();
-        in.src = decode_ea(r, mode, reg, in.size);
-        return;
-    case 0xE:
-        in.form = szbits == 2 ? F_JSR : F_JMP;
-        in.src = decode_ea(r, mode, reg, 4);
-        in.flow = szbits == 2 ? flow_call : flow_jump;
-        in.falls_through = false;
-        if (in.src.kind == EA_AW || in.src.kind == EA_AL || in.src.kind == EA_PCDI) {
-            in.has_target = true;
-            in.target = in.src.value;
-        }
-        return;
-    default: break;
-    }
-    in.form = F_END; in.flow = flow_end; in.falls_through = false;
-    return;
-}
-
-// Line 5: ADDQ, SUBQ, Scc, DBcc.
-void decode_line5(reader& r, insn& in) {
-    const auto [op, mode, reg, reg9, szbits] = fields_of(in.op);
-    if (szbits == 3) {
-        in.condition = (op >> 8) & 15;
-        if (mode == 1) {
-            in.form = F_DBCC;
-            in.dst.reg = reg;
-            uint32_t base = r.pos;
-            in.target = base + (uint32_t)(int32_t)(int16_t)r.next16();
-            in.has_target = true;
-            in.flow = flow_branch;
-            return;
-        }
-        in.form = F_SCC;
-        in.size = 1;
-        in.dst = decode_ea(r, mode, reg, 1);
-        return;
-    }
-    in.form = F_QUICK;
-    in.sub = (op & 0x100) ? OP_SUB : OP_ADD;
-    in.size = size_of(szbits);
-    in.immediate = reg9 ? reg9 : 8;
-    in.dst = decode_ea(r, mode, reg, in.size);
-    return;
-}
-
-// Line 6: BRA, BSR, Bcc.
-void decode_branch(reader& r, insn& in) {
-    const auto [op, mode, reg, reg9, szbits] = fields_of(in.op);
-    in.condition = (op >> 8) & 15;
-    uint32_t base = r.pos;
-    int32_t disp = (int8_t)(op & 0xFF);
-    in.wide_displacement = disp == 0;
-    if (disp == 0) disp = (int16_t)r.next16();
-    in.target = base + (uint32_t)disp;
-    in.has_target = true;
-    if (in.condition == 1) {
-        in.form = F_BSR;
-        in.flow = flow_call;
-        in.falls_through = false;
-    } else {
-        in.form = F_BCC;
+// How control goes on after an instruction of each form.
+void set_flow(insn& in) {
+    in.falls_through = false;
+    switch (in.form) {
+    case M68K_LOGIC_SR: case M68K_TO_SR: in.flow = flow_sr; break;
+    case M68K_ILLEGAL: case M68K_UNDEFINED: in.flow = flow_exception; break;
+    case M68K_RTE: case M68K_RTS: case M68K_RTR: in.flow = flow_return; break;
+    case M68K_RESET: case M68K_STOP: case M68K_TRAPV: case M68K_TRAP: case M68K_TAS: in.flow = flow_end; break;
+    case M68K_JSR: case M68K_BSR: in.flow = flow_call; break;
+    case M68K_JMP: in.flow = flow_jump; break;
+    case M68K_DBCC:
+        in.flow = flow_branch;
+        in.falls_through = true;
+        break;
+    case M68K_BCC:
         in.flow = flow_branch;
         in.falls_through = in.condition != 0;
-    }
-    return;
-}
-
-// Lines 8, 9, B, C, D: OR, SUB, CMP/EOR, AND, ADD and their neighbours.
-void decode_arith(reader& r, insn& in) {
-    const auto [op, mode, reg, reg9, szbits] = fields_of(in.op);
-    const int line = op >> 12;
-    const int opmode = (op >> 6) & 7;
-    if (opmode == 3 || opmode == 7) {
-        if (line == 0x8 || line == 0xC) {
-            in.size = 2;
-            in.form = line == 0x8 ? F_DIV : F_MUL;
-            in.sub = opmode == 7;  // signed
-            in.src = decode_ea(r, mode, reg, 2);
-            in.dst.reg = reg9;
-            return;
-        }
-        in.form = F_ALU_A;
-        in.size = opmode == 3 ? 2 : 4;
-        in.sub = line == 0x9 ? OP_SUB : line == 0xD ? OP_ADD : OP_CMP;
-        in.src = decode_ea(r, mode, reg, in.size);
-        in.dst.reg = reg9;
-        return;
-    }
-    const bool to_ea = opmode & 4;
-    in.size = size_of(opmode & 3);
-    if (to_ea && mode < 2) {
-        if (line == 0x8 || line == 0xC) {
-            if (szbits == 0) {
-                in.form = mode == 1 ? F_X_MEM : F_X_REG;
-                in.sub = line == 0x8 ? X_SBCD : X_ABCD;
-                in.size = 1;
-                in.src.reg = reg;
-                in.dst.reg = reg9;
-                return;
-            }
-            in.form = F_EXG;
-            in.sub = szbits == 1 && mode == 0 ? 8 : szbits == 1 ? 9 : 17;
-            in.src.reg = reg9;
-            in.dst.reg = reg;
-            return;
-        }
-        if (line == 0x9 || line == 0xD) {
-            in.form = mode == 1 ? F_X_MEM : F_X_REG;
-            in.sub = line == 0xD ? X_ADDX : X_SUBX;
-            in.src.reg = reg;
-            in.dst.reg = reg9;
-            return;
-        }
-        if (mode == 1) {
-            in.form = F_CMPM;
-            in.src.reg = reg;
-            in.dst.reg = reg9;
-            return;
-        }
-        in.form = F_ALU_RE;
-        in.sub = OP_EOR;
-        in.src.reg = reg9;
-        in.dst = decode_ea(r, mode, reg, in.size);
-        return;
-    }
-    const int aop = line == 0x8 ? OP_OR : line == 0x9 ? OP_SUB : line == 0xB ? (to_ea ? OP_EOR : OP_CMP)
-                    : line == 0xC ? OP_AND : OP_ADD;
-    in.sub = aop;
-    if (to_ea) {
-        in.form = F_ALU_RE;
-        in.src.reg = reg9;
-        in.dst = decode_ea(r, mode, reg, in.size);
-    } else {
-        in.form = F_ALU_ER;
-        in.src = decode_ea(r, mode, reg, in.size);
-        in.dst.reg = reg9;
-    }
-    return;
-}
-
-// Line E: shifts and rotates.
-void decode_shift(reader& r, insn& in) {
-    const auto [op, mode, reg, reg9, szbits] = fields_of(in.op);
-    const bool left = op & 0x100;
-    if (szbits == 3) {
-        in.form = F_SHIFT_MEM;
-        in.size = 2;
-        in.sub = ((op >> 9) & 3) * 2 + left;
-        in.dst = decode_ea(r, mode, reg, 2);
-        return;
-    }
-    in.form = F_SHIFT_REG;
-    in.size = size_of(szbits);
-    in.sub = ((op >> 3) & 3) * 2 + left;
-    in.count_in_register = op & 0x20;
-    in.count = (op & 0x20) ? reg9 : (reg9 ? reg9 : 8);
-    in.dst.reg = reg;
-    return;
-}
-
-// Line 7: MOVEQ.
-void decode_moveq(insn& in) {
-    in.form = F_MOVEQ;
-    in.size = 4;
-    in.dst.reg = (in.op >> 9) & 7;
-    in.immediate = (uint32_t)(int32_t)(int8_t)in.op;
-}
-
-// Fills in the form and operands; the opcode is known to be a 68000 instruction
-// (the disassembler accepted it).
-void decode_valid(reader& r, insn& in) {
-    switch (in.op >> 12) {
-    case 0x0: decode_line0(r, in); return;
-    case 0x1: case 0x2: case 0x3: decode_move(r, in); return;
-    case 0x4: decode_line4(r, in); return;
-    case 0x5: decode_line5(r, in); return;
-    case 0x6: decode_branch(r, in); return;
-    case 0x7: decode_moveq(in); return;
-    case 0x8: case 0x9: case 0xB: case 0xC: case 0xD: decode_arith(r, in); return;
-    case 0xE: decode_shift(r, in); return;
-    default: in.form = F_UNDEF; return;
+        break;
+    default:
+        in.flow = flow_none;
+        in.falls_through = true;
+        break;
     }
 }
 
 }  // namespace
 
-bool decode_insn(uint32_t address, insn& in) {
+void decode_insn(uint32_t address, insn& in) {
     in = insn{};
     in.address = address;
     char text[128];
-    const int dlen = interp_disassemble(text, address, 1);
+    interp_disassemble(text, address, 1);
     in.text = text;
     in.op = (uint16_t)image_read16(address);
-    reader r{address + 2};
-    if (std::strncmp(text, "dc.w", 4) == 0) {
-        in.form = F_UNDEF;
-        in.flow = flow_exception;
-        in.falls_through = false;
-    } else {
-        decode_valid(r, in);
+    const m68k_opcode o = m68k_decode(in.op);
+    const m68k_operands ops = m68k_read_operands(o, address, image_read16);
+    in.length = o.length;
+    in.form = o.form;
+    in.sub = o.sub;
+    in.size = o.size;
+    in.src = ops.src;
+    in.dst = ops.dst;
+    in.condition = o.condition;
+    set_flow(in);
+    switch (o.form) {
+    case M68K_BIT:
+    case M68K_SHIFT_REG:
+        in.count_in_register = o.src == EA_DN;
+        in.count = in.count_in_register ? o.src_reg : o.form == M68K_BIT ? ops.extension : o.quick;
+        break;
+    case M68K_MOVEQ: in.immediate = (uint32_t)(int32_t)(int8_t)o.word; break;
+    case M68K_QUICK: in.immediate = o.quick; break;
+    case M68K_LOGIC_CCR: case M68K_LOGIC_SR: case M68K_STOP: in.immediate = ops.extension; break;
+    case M68K_MOVEM_ST: case M68K_MOVEM_LD: in.register_mask = ops.extension; break;
+    case M68K_LINK: in.displacement = (uint32_t)(int32_t)(int16_t)ops.extension; break;
+    case M68K_BCC: case M68K_BSR: case M68K_DBCC:
+        in.target = ops.target;
+        in.has_target = true;
+        in.wide_displacement = o.form != M68K_DBCC && (o.word & 0xFF) == 0;
+        break;
+    case M68K_JMP: case M68K_JSR:
+        if (in.src.kind == EA_AW || in.src.kind == EA_AL || in.src.kind == EA_PCDI) {
+            in.has_target = true;
+            in.target = in.src.value;
+        }
+        break;
+    default: break;
     }
-    in.length = r.pos - address;
-    in.cost = interp_opcode_cycles(in.op);
-    if (in.form == F_SHIFT_REG && !in.count_in_register) in.cost += 2 * (int)in.count;
-    if (in.form == F_MOVEM_ST || in.form == F_MOVEM_LD)
+    in.cost = o.cost;
+    if (in.form == M68K_SHIFT_REG && !in.count_in_register) in.cost += 2 * (int)in.count;
+    if (in.form == M68K_MOVEM_ST || in.form == M68K_MOVEM_LD)
         in.cost += __builtin_popcount(in.register_mask & 0xFFFF) * (in.size == 4 ? 8 : 4);
-    if (in.form == F_UNDEF) {
-        in.flow = flow_exception;
-        in.falls_through = false;
-    }
-    return (int)in.length == dlen;
 }
 
 // ---- emission ---------------------------------------------------------------------------
@@ -540,11 +184,11 @@ std::string alu(gen& g, int op, int size, const std::string& src, const std::str
     std::string v = g.var();
     const std::string args = src + ", " + dst;
     switch (op) {
-    case OP_ADD: g.line(fmt("const uint32_t %s = flags_add%d(%s);", v.c_str(), size * 8, args.c_str())); break;
-    case OP_SUB: g.line(fmt("const uint32_t %s = flags_sub%d(%s);", v.c_str(), size * 8, args.c_str())); break;
-    case OP_AND: g.line(fmt("const uint32_t %s = alu_logic(s, %d, (%s) & (%s));", v.c_str(), size, src.c_str(), dst.c_str())); break;
-    case OP_OR: g.line(fmt("const uint32_t %s = alu_logic(s, %d, (%s) | (%s));", v.c_str(), size, src.c_str(), dst.c_str())); break;
-    case OP_EOR: g.line(fmt("const uint32_t %s = alu_logic(s, %d, (%s) ^ (%s));", v.c_str(), size, src.c_str(), dst.c_str())); break;
+    case ALU_ADD: g.line(fmt("const uint32_t %s = flags_add%d(%s);", v.c_str(), size * 8, args.c_str())); break;
+    case ALU_SUB: g.line(fmt("const uint32_t %s = flags_sub%d(%s);", v.c_str(), size * 8, args.c_str())); break;
+    case ALU_AND: g.line(fmt("const uint32_t %s = alu_logic(s, %d, (%s) & (%s));", v.c_str(), size, src.c_str(), dst.c_str())); break;
+    case ALU_OR: g.line(fmt("const uint32_t %s = alu_logic(s, %d, (%s) | (%s));", v.c_str(), size, src.c_str(), dst.c_str())); break;
+    case ALU_EOR: g.line(fmt("const uint32_t %s = alu_logic(s, %d, (%s) ^ (%s));", v.c_str(), size, src.c_str(), dst.c_str())); break;
     default:
         g.line(fmt("flags_cmp%d(%s);", size * 8, args.c_str()));
         return "";
@@ -590,7 +234,7 @@ void branch_to(gen& g, const insn& in, uint32_t target, const std::function<bool
 void emit_move(gen& g, const insn& in) {
     const int sz = in.size;
     switch (in.form) {
-    case F_MOVE: {
+    case M68K_MOVE: {
         const std::string v = g.read(in.src, sz);
         if (in.dst.kind == EA_DN) {
             g.line(fmt("alu_logic(s, %d, %s);", sz, v.c_str()));
@@ -610,12 +254,12 @@ void emit_move(gen& g, const insn& in) {
         }
         break;
     }
-    case F_MOVEA: {
+    case M68K_MOVEA: {
         const std::string v = g.read(in.src, sz);
         g.line(fmt("s.a[%d] = %s;", in.dst.reg, sz == 2 ? fmt("(uint32_t)(int32_t)(int16_t)%s", v.c_str()).c_str() : v.c_str()));
         break;
     }
-    case F_MOVEQ:
+    case M68K_MOVEQ:
         g.line(fmt("s.d[%d] = 0x%Xu;", in.dst.reg, in.immediate));
         g.line(fmt("alu_logic(s, 4, 0x%Xu);", in.immediate));
         break;
@@ -627,56 +271,56 @@ void emit_move(gen& g, const insn& in) {
 void emit_arithmetic(gen& g, const insn& in) {
     const int sz = in.size;
     switch (in.form) {
-    case F_ALU_ER: {
+    case M68K_ALU_ER: {
         std::string v = g.read(in.src, sz);
         std::string held = g.var();
         g.line(fmt("const uint32_t %s = %s;", held.c_str(), v.c_str()));
         const std::string r = alu(g, in.sub, sz, held, g.read(ea{EA_DN, in.dst.reg}, sz));
-        if (in.sub != OP_CMP) g.set_d(in.dst.reg, sz, r);
+        if (in.sub != ALU_CMP) g.set_d(in.dst.reg, sz, r);
         break;
     }
-    case F_ALU_RE:
-    case F_ALU_IMM:
-    case F_QUICK: {
+    case M68K_ALU_RE:
+    case M68K_ALU_IMM:
+    case M68K_QUICK: {
         std::string src;
-        if (in.form == F_ALU_RE) {
+        if (in.form == M68K_ALU_RE) {
             src = g.var();
             g.line(fmt("const uint32_t %s = s.d[%d]%s;", src.c_str(), in.src.reg,
                        sz == 4 ? "" : fmt(" & %s", kMask[sz]).c_str()));
-        } else if (in.form == F_ALU_IMM) {
+        } else if (in.form == M68K_ALU_IMM) {
             src = fmt("0x%Xu", in.src.value);
         } else {
             src = fmt("%uu", in.immediate);
         }
-        if (in.form == F_QUICK && in.dst.kind == EA_AN) {
-            g.line(fmt("s.a[%d] %s= %s;", in.dst.reg, in.sub == OP_ADD ? "+" : "-", src.c_str()));
+        if (in.form == M68K_QUICK && in.dst.kind == EA_AN) {
+            g.line(fmt("s.a[%d] %s= %s;", in.dst.reg, in.sub == ALU_ADD ? "+" : "-", src.c_str()));
             break;
         }
         if (in.dst.kind == EA_DN) {
             const std::string r = alu(g, in.sub, sz, src, g.read(in.dst, sz));
-            if (in.sub != OP_CMP) g.set_d(in.dst.reg, sz, r);
+            if (in.sub != ALU_CMP) g.set_d(in.dst.reg, sz, r);
         } else {
             const std::string a = g.addr(in.dst, sz);
             const std::string d = g.rd(sz, a);
             const std::string r = alu(g, in.sub, sz, src, d);
-            if (in.sub != OP_CMP) g.wr(sz, a, r);
+            if (in.sub != ALU_CMP) g.wr(sz, a, r);
         }
         break;
     }
-    case F_ALU_A: {
+    case M68K_ALU_A: {
         std::string v = g.read(in.src, sz);
         std::string src = g.var();
         g.line(fmt("const uint32_t %s = %s;", src.c_str(),
                    sz == 2 ? fmt("(uint32_t)(int32_t)(int16_t)%s", v.c_str()).c_str() : v.c_str()));
-        if (in.sub == OP_ADD) g.line(fmt("s.a[%d] += %s;", in.dst.reg, src.c_str()));
-        else if (in.sub == OP_SUB) g.line(fmt("s.a[%d] -= %s;", in.dst.reg, src.c_str()));
+        if (in.sub == ALU_ADD) g.line(fmt("s.a[%d] += %s;", in.dst.reg, src.c_str()));
+        else if (in.sub == ALU_SUB) g.line(fmt("s.a[%d] -= %s;", in.dst.reg, src.c_str()));
         else g.line(fmt("flags_cmp32(%s, s.a[%d]);", src.c_str(), in.dst.reg));
         break;
     }
-    case F_X_REG:
-    case F_X_MEM: {
+    case M68K_X_REG:
+    case M68K_X_MEM: {
         std::string src, dst, a;
-        if (in.form == F_X_REG) {
+        if (in.form == M68K_X_REG) {
             src = fmt("s.d[%d]", in.src.reg);
             dst = fmt("s.d[%d]", in.dst.reg);
         } else {
@@ -695,11 +339,11 @@ void emit_arithmetic(gen& g, const insn& in) {
         case X_ABCD: g.line(fmt("const uint32_t %s = flags_abcd8(%s);", r.c_str(), args.c_str())); break;
         default: g.line(fmt("const uint32_t %s = flags_sbcd8(%s);", r.c_str(), args.c_str())); break;
         }
-        if (in.form == F_X_REG) g.set_d(in.dst.reg, sz, r);
+        if (in.form == M68K_X_REG) g.set_d(in.dst.reg, sz, r);
         else g.wr(sz, a, r);
         break;
     }
-    case F_CMPM: {
+    case M68K_CMPM: {
         const std::string src = g.rd(sz, g.addr(ea{EA_PI, in.src.reg}, sz));
         const std::string dst = g.rd(sz, g.addr(ea{EA_PI, in.dst.reg}, sz));
         g.line(fmt("flags_cmp%d(%s, %s);", sz * 8, src.c_str(), dst.c_str()));
@@ -713,7 +357,7 @@ void emit_arithmetic(gen& g, const insn& in) {
 void emit_unary(gen& g, const insn& in) {
     const int sz = in.size;
     switch (in.form) {
-    case F_UNARY: {
+    case M68K_UNARY: {
         if (in.sub == U_CLR) {
             if (in.dst.kind == EA_DN) g.set_d(in.dst.reg, sz, "0u");
             else g.wr(sz, g.addr(in.dst, sz), "0u");
@@ -750,7 +394,7 @@ void emit_unary(gen& g, const insn& in) {
 void emit_shift(gen& g, const insn& in) {
     const int sz = in.size;
     switch (in.form) {
-    case F_SHIFT_REG: {
+    case M68K_SHIFT_REG: {
         std::string count;
         if (in.count_in_register) {
             count = g.var();
@@ -765,7 +409,7 @@ void emit_shift(gen& g, const insn& in) {
         g.set_d(in.dst.reg, sz, r);
         break;
     }
-    case F_SHIFT_MEM: {
+    case M68K_SHIFT_MEM: {
         const std::string a = g.addr(in.dst, 2);
         const std::string v = g.rd(2, a);
         std::string r = g.var();
@@ -781,12 +425,12 @@ void emit_shift(gen& g, const insn& in) {
 void emit_multiply_divide(gen& g, const insn& in) {
     const uint32_t next = in.address + in.length;
     switch (in.form) {
-    case F_MUL: {
+    case M68K_MUL: {
         const std::string v = g.read(in.src, 2);
         g.line(fmt("s.d[%d] = %s(s, %s, s.d[%d]);", in.dst.reg, in.sub ? "alu_muls" : "alu_mulu", v.c_str(), in.dst.reg));
         break;
     }
-    case F_DIV: {
+    case M68K_DIV: {
         const std::string v = g.read(in.src, 2);
         g.line(fmt("if (!%s(%s, &s.d[%d])) {", in.sub ? "divide_s16" : "divide_u16", v.c_str(), in.dst.reg));
         g.line(fmt("    cpu_take_exception(5u, 0x%06Xu);", next));
@@ -794,7 +438,7 @@ void emit_multiply_divide(gen& g, const insn& in) {
         g.line("}");
         break;
     }
-    case F_CHK: {
+    case M68K_CHK: {
         const std::string v = g.read(in.src, 2);
         g.line(fmt("if (alu_chk(s, %s, s.d[%d])) {", v.c_str(), in.dst.reg));
         g.line(fmt("    cpu_take_exception(6u, 0x%06Xu);", next));
@@ -809,7 +453,7 @@ void emit_multiply_divide(gen& g, const insn& in) {
 // BTST, BCHG, BCLR, BSET, MOVEP
 void emit_bit(gen& g, const insn& in) {
     switch (in.form) {
-    case F_BIT: {
+    case M68K_BIT: {
         std::string bit = in.count_in_register ? fmt("s.d[%u]", in.count) : fmt("0x%Xu", in.count);
         if (in.dst.kind == EA_DN) {
             std::string m = g.var();
@@ -834,7 +478,7 @@ void emit_bit(gen& g, const insn& in) {
         if (in.sub == B_SET) g.wr(1, a, v + " | " + m);
         break;
     }
-    case F_MOVEP: {
+    case M68K_MOVEP: {
         std::string a = g.var();
         g.line(fmt("const uint32_t %s = s.a[%d] + 0x%Xu;", a.c_str(), in.src.reg, in.src.value));
         const int d = in.dst.reg;
@@ -873,7 +517,7 @@ void emit_bit(gen& g, const insn& in) {
 void emit_flow(gen& g, const insn& in, const std::function<bool(uint32_t)>& followed) {
     const uint32_t next = in.address + in.length;
     switch (in.form) {
-    case F_SCC: {
+    case M68K_SCC: {
         const std::string v = fmt("(alu_condition(s, %d) ? 0xFFu : 0u)", in.condition);
         if (in.dst.kind == EA_DN) {
             g.set_d(in.dst.reg, 1, v);
@@ -883,7 +527,7 @@ void emit_flow(gen& g, const insn& in, const std::function<bool(uint32_t)>& foll
         }
         break;
     }
-    case F_DBCC: {
+    case M68K_DBCC: {
         g.line(fmt("if (!alu_condition(s, %d)) {", in.condition));
         g.line(fmt("    const uint32_t w = (s.d[%d] - 1u) & 0xFFFFu;", in.dst.reg));
         g.line(fmt("    s.d[%d] = (s.d[%d] & 0xFFFF0000u) | w;", in.dst.reg, in.dst.reg));
@@ -904,7 +548,7 @@ void emit_flow(gen& g, const insn& in, const std::function<bool(uint32_t)>& foll
         g.line("}");
         break;
     }
-    case F_BCC: {
+    case M68K_BCC: {
         if (in.condition == 0) {
             branch_to(g, in, in.target, followed);
             break;
@@ -922,23 +566,23 @@ void emit_flow(gen& g, const insn& in, const std::function<bool(uint32_t)>& foll
         g.line(in.wide_displacement ? "cycles += 2;" : "cycles -= 2;");
         break;
     }
-    case F_BSR:
+    case M68K_BSR:
         g.line(fmt("stack_push32(0x%06Xu);", next));
         g.exit_to(in.target);
         break;
-    case F_JMP:
-    case F_JSR: {
+    case M68K_JMP:
+    case M68K_JSR: {
         const std::string a = g.addr(in.src, 4);
-        if (in.form == F_JSR) g.line(fmt("stack_push32(0x%06Xu);", next));
+        if (in.form == M68K_JSR) g.line(fmt("stack_push32(0x%06Xu);", next));
         g.line(fmt("s.pc = %s;", a.c_str()));
         g.line("return;");
         break;
     }
-    case F_RTS:
+    case M68K_RTS:
         g.line("s.pc = stack_pop32();");
         g.line("return;");
         break;
-    case F_RTR:
+    case M68K_RTR:
         g.line("{");
         g.line("    const uint32_t ccr = bus_read16(s.a[7]);");
         g.line("    s.a[7] += 2u;");
@@ -947,7 +591,7 @@ void emit_flow(gen& g, const insn& in, const std::function<bool(uint32_t)>& foll
         g.line("}");
         g.line("return;");
         break;
-    case F_RTE:
+    case M68K_RTE:
         g.line("{");
         g.line("    const uint32_t sr = bus_read16(s.a[7]);");
         g.line("    s.a[7] += 2u;");
@@ -964,17 +608,17 @@ void emit_flow(gen& g, const insn& in, const std::function<bool(uint32_t)>& foll
 void emit_address(gen& g, const insn& in) {
     const int sz = in.size;
     switch (in.form) {
-    case F_LEA: {
+    case M68K_LEA: {
         const std::string a = g.addr(in.src, 4);
         g.line(fmt("s.a[%d] = %s;", in.dst.reg, a.c_str()));
         break;
     }
-    case F_PEA: {
+    case M68K_PEA: {
         const std::string a = g.addr(in.src, 4);
         g.line(fmt("stack_push32(%s);", a.c_str()));
         break;
     }
-    case F_LINK: {
+    case M68K_LINK: {
         const int r = in.src.reg;
         g.line(fmt("const uint32_t old = s.a[%d];", r));
         g.line("s.a[7] -= 4u;");
@@ -983,7 +627,7 @@ void emit_address(gen& g, const insn& in) {
         g.line(fmt("s.a[7] += 0x%Xu;", in.displacement));
         break;
     }
-    case F_UNLK: {
+    case M68K_UNLK: {
         const int r = in.src.reg;
         g.line(fmt("s.a[7] = s.a[%d];", r));
         g.line("const uint32_t v = bus_read32(s.a[7]);");
@@ -991,7 +635,7 @@ void emit_address(gen& g, const insn& in) {
         g.line(fmt("s.a[%d] = v;", r));
         break;
     }
-    case F_MOVEM_ST: {
+    case M68K_MOVEM_ST: {
         const uint32_t mask = in.register_mask;
         if (in.dst.kind == EA_PD) {
             const int r = in.dst.reg;
@@ -1020,7 +664,7 @@ void emit_address(gen& g, const insn& in) {
         }
         break;
     }
-    case F_MOVEM_LD: {
+    case M68K_MOVEM_LD: {
         const uint32_t mask = in.register_mask;
         if (in.src.kind == EA_PI) {
             g.line(fmt("uint32_t a = s.a[%d];", in.src.reg));
@@ -1046,11 +690,11 @@ void emit_address(gen& g, const insn& in) {
 void emit_register(gen& g, const insn& in) {
     const int sz = in.size;
     switch (in.form) {
-    case F_SWAP:
+    case M68K_SWAP:
         g.line(fmt("s.d[%d] = (s.d[%d] >> 16) | (s.d[%d] << 16);", in.dst.reg, in.dst.reg, in.dst.reg));
         g.line(fmt("alu_logic(s, 4, s.d[%d]);", in.dst.reg));
         break;
-    case F_EXT:
+    case M68K_EXT:
         if (sz == 2) {
             g.line(fmt("s.d[%d] = (s.d[%d] & 0xFFFF0000u) | ((uint32_t)(int32_t)(int8_t)s.d[%d] & 0xFFFFu);",
                        in.dst.reg, in.dst.reg, in.dst.reg));
@@ -1060,7 +704,7 @@ void emit_register(gen& g, const insn& in) {
             g.line(fmt("alu_logic(s, 4, s.d[%d]);", in.dst.reg));
         }
         break;
-    case F_EXG: {
+    case M68K_EXG: {
         const int x = (in.sub == 9 ? 8 : 0) + in.src.reg;
         const int y = (in.sub == 8 ? 0 : 8) + in.dst.reg;
         g.line(fmt("const uint32_t t = %s;", gen::reg(x).c_str()));
@@ -1076,32 +720,32 @@ void emit_register(gen& g, const insn& in) {
 void emit_status(gen& g, const insn& in) {
     const uint32_t next = in.address + in.length;
     switch (in.form) {
-    case F_FROM_SR:
+    case M68K_FROM_SR:
         if (in.dst.kind == EA_DN) g.set_d(in.dst.reg, 2, "sr_pack()");
         else g.wr(2, g.addr(in.dst, 2), "sr_pack()");
         break;
-    case F_TO_CCR:
+    case M68K_TO_CCR:
         g.line(fmt("ccr_unpack(%s);", g.read(in.src, 2).c_str()));
         break;
-    case F_TO_SR:
+    case M68K_TO_SR:
         g.line(fmt("cpu_set_sr(%s);", g.read(in.src, 2).c_str()));
         g.exit_to(next);
         break;
-    case F_LOGIC_CCR: {
-        const char* o = in.sub == OP_AND ? "&" : in.sub == OP_OR ? "|" : "^";
+    case M68K_LOGIC_CCR: {
+        const char* o = in.sub == ALU_AND ? "&" : in.sub == ALU_OR ? "|" : "^";
         g.line(fmt("ccr_unpack(alu_ccr_pack(s) %s 0x%Xu);", o, in.immediate));
         break;
     }
-    case F_LOGIC_SR: {
-        const char* o = in.sub == OP_AND ? "&" : in.sub == OP_OR ? "|" : "^";
+    case M68K_LOGIC_SR: {
+        const char* o = in.sub == ALU_AND ? "&" : in.sub == ALU_OR ? "|" : "^";
         g.line(fmt("cpu_set_sr((sr_pack() %s 0x%Xu) & 0xFFFFu);", o, in.immediate));
         g.exit_to(next);
         break;
     }
-    case F_TO_USP:
+    case M68K_TO_USP:
         g.line(fmt("if (s.flag_s) s.other_sp = s.a[%d]; else s.a[7] = s.a[%d];", in.src.reg, in.src.reg));
         break;
-    case F_FROM_USP:
+    case M68K_FROM_USP:
         g.line(fmt("s.a[%d] = s.flag_s ? s.other_sp : s.a[7];", in.src.reg));
         break;
     default: break;
@@ -1112,7 +756,7 @@ void emit_status(gen& g, const insn& in) {
 
 std::string emit_insn(const insn& in, const std::function<bool(uint32_t)>& followed) {
     gen g;
-    if (in.form == F_END) {
+    if (in.flow == flow_end) {
         g.line("// routines do not contain this instruction: the stretch ends before it");
         g.exit_to(in.address);
         return "    {\n" + g.code + "    }\n";
@@ -1120,71 +764,71 @@ std::string emit_insn(const insn& in, const std::function<bool(uint32_t)>& follo
     g.line(fmt("cycles += %d;", in.cost));
     g.line("native_insn_count += 1;");
     switch (in.form) {
-    case F_MOVE:
-    case F_MOVEA:
-    case F_MOVEQ:
+    case M68K_MOVE:
+    case M68K_MOVEA:
+    case M68K_MOVEQ:
         emit_move(g, in);
         break;
-    case F_ALU_ER:
-    case F_ALU_RE:
-    case F_ALU_IMM:
-    case F_QUICK:
-    case F_ALU_A:
-    case F_X_REG:
-    case F_X_MEM:
-    case F_CMPM:
+    case M68K_ALU_ER:
+    case M68K_ALU_RE:
+    case M68K_ALU_IMM:
+    case M68K_QUICK:
+    case M68K_ALU_A:
+    case M68K_X_REG:
+    case M68K_X_MEM:
+    case M68K_CMPM:
         emit_arithmetic(g, in);
         break;
-    case F_UNARY:
+    case M68K_UNARY:
         emit_unary(g, in);
         break;
-    case F_SHIFT_REG:
-    case F_SHIFT_MEM:
+    case M68K_SHIFT_REG:
+    case M68K_SHIFT_MEM:
         emit_shift(g, in);
         break;
-    case F_MUL:
-    case F_DIV:
-    case F_CHK:
+    case M68K_MUL:
+    case M68K_DIV:
+    case M68K_CHK:
         emit_multiply_divide(g, in);
         break;
-    case F_BIT:
-    case F_MOVEP:
+    case M68K_BIT:
+    case M68K_MOVEP:
         emit_bit(g, in);
         break;
-    case F_SCC:
-    case F_DBCC:
-    case F_BCC:
-    case F_BSR:
-    case F_JMP:
-    case F_JSR:
-    case F_RTS:
-    case F_RTR:
-    case F_RTE:
+    case M68K_SCC:
+    case M68K_DBCC:
+    case M68K_BCC:
+    case M68K_BSR:
+    case M68K_JMP:
+    case M68K_JSR:
+    case M68K_RTS:
+    case M68K_RTR:
+    case M68K_RTE:
         emit_flow(g, in, followed);
         break;
-    case F_LEA:
-    case F_PEA:
-    case F_LINK:
-    case F_UNLK:
-    case F_MOVEM_ST:
-    case F_MOVEM_LD:
+    case M68K_LEA:
+    case M68K_PEA:
+    case M68K_LINK:
+    case M68K_UNLK:
+    case M68K_MOVEM_ST:
+    case M68K_MOVEM_LD:
         emit_address(g, in);
         break;
-    case F_SWAP:
-    case F_EXT:
-    case F_EXG:
+    case M68K_SWAP:
+    case M68K_EXT:
+    case M68K_EXG:
         emit_register(g, in);
         break;
-    case F_FROM_SR:
-    case F_TO_CCR:
-    case F_TO_SR:
-    case F_LOGIC_CCR:
-    case F_LOGIC_SR:
-    case F_TO_USP:
-    case F_FROM_USP:
+    case M68K_FROM_SR:
+    case M68K_TO_CCR:
+    case M68K_TO_SR:
+    case M68K_LOGIC_CCR:
+    case M68K_LOGIC_SR:
+    case M68K_TO_USP:
+    case M68K_FROM_USP:
         emit_status(g, in);
         break;
-    case F_NOP:
+    case M68K_NOP:
         break;
     default: {  // undefined opcodes
         const uint32_t line = in.op >> 12;

@@ -1,21 +1,15 @@
-// The translator's 68000 decoder and its C++ emitter for one instruction.
+// The translator's reading of a 68000 instruction and its C++ emitter for one.
 #pragma once
 #include <cstdint>
 #include <functional>
 #include <string>
 
-#include "m68k/ea.h"
+#include "m68k/decode.h"
 
 // Reads of the image (translate.cpp).
 uint32_t image_read16(uint32_t address);
 
-struct ea {
-    int kind = EA_DN;
-    int reg = 0;
-    uint32_t value = 0;  // displacement, absolute address, immediate, or PC-relative base + displacement
-    int xreg = 0;        // index register 0-15 (D0-D7, A0-A7)
-    bool xlong = false;
-};
+using ea = m68k_ea;
 
 enum flow_kind {
     flow_none,       // straight on
@@ -33,8 +27,8 @@ struct insn {
     uint32_t length = 2;
     uint16_t op = 0;
     std::string text;    // the disassembler's text
-    int form = 0;
-    int sub = 0;         // the operation within the form
+    int form = M68K_UNDEFINED;  // m68k_form
+    int sub = 0;         // the operation within the form (see m68k_form)
     int size = 2;        // operand size in bytes
     ea src, dst;
     int condition = 0;   // Bcc, DBcc, Scc: the condition code (1: BSR)
@@ -51,9 +45,8 @@ struct insn {
     int cost = 0;        // base cost from the kit's table plus the static terms
 };
 
-// Decodes the instruction at address. Returns false when the decoder and the
-// disassembler disagree on it (a translator fault worth reporting).
-bool decode_insn(uint32_t address, insn& out);
+// Decodes the instruction at address.
+void decode_insn(uint32_t address, insn& out);
 
 // The C++ statements of one instruction. followed(t) tells whether a branch to
 // t stays inside the routine.

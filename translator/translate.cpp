@@ -117,11 +117,7 @@ void decode_routine(routine_code& rc) {
         work.pop_back();
         if (rc.code.count(a) || !in_stretch(r, a)) continue;
         insn in;
-        if (!decode_insn(a, in)) {
-            problem("%s: %s: cannot decode the code at $%06X", r.where.c_str(), r.name.c_str(), a);
-            rc.ok = false;
-            continue;
-        }
+        decode_insn(a, in);
         if (!image_is_known(a, in.length)) {
             problem("%s: %s: the code at $%06X is not known (no fragment gives it)", r.where.c_str(),
                     r.name.c_str(), a);

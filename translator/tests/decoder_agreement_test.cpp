@@ -1,7 +1,8 @@
-// The three readings of a 68000 opcode word agree on all 65,536 words: the
-// interpreter's handler table, the disassembler and the translator's decoder
-// say the same words are instructions, give them the same length, and the
-// translator charges the interpreter's cost.
+// The kit's decoder against its users on all 65,536 opcode words: the words it
+// calls instructions are the ones the interpreter's table runs as instructions
+// and the disassembler names; its length is what the interpreter fetches when
+// it runs the word and what the disassembler and the translator step over; its
+// cost is the interpreter's base cost and the one the translator charges.
 //
 // Each word is placed at $1000 with zero extension words after it. The
 // interpreter's length is what it fetches while running the word once from a
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "m68k/decode.h"
 #include "m68k/interp.h"
 #include "m68k/tests/flat_host.h"
 #include "translator/decode.h"
@@ -63,15 +65,21 @@ reading disassembler(uint16_t op) {
     return {defined, defined ? length : 0, 0};
 }
 
-reading translator(uint16_t op, bool* agrees_with_text) {
+reading translator(uint16_t op) {
     place(op);
     insn in;
-    *agrees_with_text = decode_insn(kAt, in);
+    decode_insn(kAt, in);
     const bool defined = in.flow != flow_exception;
     int cost = in.cost;
     // The translator adds the fixed count of a shift by an immediate count.
     if ((op & 0xF000) == 0xE000 && (op & 0xC0) != 0xC0 && !(op & 0x20)) cost -= 2 * ((op >> 9) & 7 ? (op >> 9) & 7 : 8);
     return {defined, defined ? (int)in.length : 0, cost};
+}
+
+reading record(uint16_t op) {
+    const m68k_opcode o = m68k_decode(op);
+    const bool defined = m68k_defined(o);
+    return {defined, defined ? (int)o.length : 0, o.cost};
 }
 
 std::string hex(uint32_t op) {
@@ -80,25 +88,27 @@ std::string hex(uint32_t op) {
     return b;
 }
 
+std::string triple(const char* what, int r, int i, int d, int t) {
+    return std::string(what) + " " + std::to_string(r) + "/" + std::to_string(i) + "/" + std::to_string(d) + "/" +
+           std::to_string(t);
+}
+
 TEST(DecoderAgreement, AllOpcodeWords) {
     flat_clear();
     int defined = 0;
     std::vector<std::string> faults;
     for (uint32_t w = 0; w < 65536; w++) {
         const uint16_t op = (uint16_t)w;
-        bool text_agrees = false;
-        const reading i = interpreter(op), d = disassembler(op), t = translator(op, &text_agrees);
-        if (!text_agrees) faults.push_back(hex(op) + ": the translator's decoder and the disassembler differ in length");
-        if (i.defined != d.defined || i.defined != t.defined)
-            faults.push_back(hex(op) + ": defined by interpreter/disassembler/translator " + std::to_string(i.defined) +
-                             "/" + std::to_string(d.defined) + "/" + std::to_string(t.defined));
-        else if (i.length != d.length || i.length != t.length)
-            faults.push_back(hex(op) + ": length " + std::to_string(i.length) + "/" + std::to_string(d.length) + "/" +
-                             std::to_string(t.length));
-        else if (i.defined && i.cost != t.cost)
-            faults.push_back(hex(op) + ": cost " + std::to_string(i.cost) + " in the interpreter, " +
-                             std::to_string(t.cost) + " in the translator");
-        defined += i.defined;
+        const reading r = record(op), i = interpreter(op), d = disassembler(op), t = translator(op);
+        const std::string by = " by decoder/interpreter/disassembler/translator";
+        if (r.defined != i.defined || r.defined != d.defined || r.defined != t.defined)
+            faults.push_back(hex(op) + triple(": defined", r.defined, i.defined, d.defined, t.defined) + by);
+        else if (r.length != i.length || r.length != d.length || r.length != t.length)
+            faults.push_back(hex(op) + triple(": length", r.length, i.length, d.length, t.length) + by);
+        else if (r.cost != i.cost || (r.defined && r.cost != t.cost))
+            faults.push_back(hex(op) + ": cost " + std::to_string(r.cost) + " in the decoder, " + std::to_string(i.cost) +
+                             " in the interpreter, " + std::to_string(t.cost) + " in the translator");
+        defined += r.defined;
     }
     for (const std::string& f : faults) ADD_FAILURE() << f;
     EXPECT_EQ(defined, 45815);
