@@ -8,8 +8,8 @@
 //   - instruction words come only through interp_fetch16/32, PC-relative
 //     operands through interp_bus_read_pc*;
 //   - long data accesses go through interp_bus_read32/write32 (high word first),
-//     except MOVE.L to -(An) and MOVEM.L to -(An), which write the low word and
-//     then the high word as two 16-bit writes;
+//     except MOVE.L to -(An) and MOVEM.L to -(An), which write two words in the
+//     order of bus_order.h (the low word first);
 //   - MOVEM and MOVEP access memory in the documented order, byte pushes and
 //     pops through A7 move it by 2;
 //   - no dummy reads (CLR, Scc, MOVE from SR write without reading first).
@@ -32,6 +32,7 @@
 #include "m68k/interp.h"
 
 #include "m68k/alu.h"
+#include "m68k/bus_order.h"
 #include "m68k/decode.h"
 #include "m68k/ea.h"
 #include "m68k/status.h"
@@ -99,6 +100,14 @@ template <int SZ> HOT void mwrite(uint32_t a, uint32_t v) {
     if constexpr (SZ == 1) interp_bus_write8(a, v & 0xFF);
     else if constexpr (SZ == 2) interp_bus_write16(a, v & 0xFFFF);
     else interp_bus_write32(a, v);
+}
+
+// MOVE.L and MOVEM.L to -(An): two word writes in their order (written out,
+// not as a loop, so that MOVEM's register loop stays unrolled).
+HOT void write_long_predecrement(uint32_t a, uint32_t v) {
+    constexpr m68k_word_write first = kPredecrementLongWrites[0], second = kPredecrementLongWrites[1];
+    interp_bus_write16(a + first.offset, (v >> first.shift) & 0xFFFF);
+    interp_bus_write16(a + second.offset, (v >> second.shift) & 0xFFFF);
 }
 
 HOT void push32(uint32_t v) {
@@ -255,9 +264,7 @@ template <int SK, int DK, int SZ> void op_move(uint32_t op) {
     } else if constexpr (DK == EA_PD && SZ == 4) {
         alu_logic(cpu, SZ, v);
         AREG(dr) -= 4;
-        const uint32_t a = AREG(dr);
-        interp_bus_write16(a + 2, v & 0xFFFF);
-        interp_bus_write16(a, v >> 16);
+        write_long_predecrement(AREG(dr), v);
     } else {
         const uint32_t a = ea_address<DK, SZ>(dr);
         alu_logic(cpu, SZ, v);
@@ -561,8 +568,7 @@ template <int K, int SZ> void op_movem_store(uint32_t op) {
             n++;
             a -= SZ;
             if constexpr (SZ == 4) {
-                interp_bus_write16(a + 2, v & 0xFFFF);
-                interp_bus_write16(a, v >> 16);
+                write_long_predecrement(a, v);
             } else {
                 interp_bus_write16(a, v & 0xFFFF);
             }

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <string>
 
+#include "m68k/bus_order.h"
 #include "m68k/decode.h"
 #include "m68k/interp.h"
 
@@ -174,6 +175,16 @@ struct gen {
     }
 };
 
+// MOVE.L and MOVEM.L to -(An): the long value written at address as two words
+// in the kit's order.
+void write_long_predecrement(gen& g, const std::string& address, const std::string& value) {
+    for (const m68k_word_write& w : kPredecrementLongWrites) {
+        const std::string at = w.offset ? fmt("%s + %uu", address.c_str(), w.offset) : address;
+        const std::string word = w.shift ? fmt("%s >> %d", value.c_str(), w.shift) : value + " & 0xFFFFu";
+        g.line(fmt("bus_write16(%s, %s);", at.c_str(), word.c_str()));
+    }
+}
+
 std::string sized_call(const char* helper, const char* core, int size, const std::string& args, bool helper_here) {
     if (helper_here) return fmt("%s%d(%s)", helper, size * 8, args.c_str());
     return fmt("%s(s, %d, %s)", core, size, args.c_str());
@@ -242,8 +253,7 @@ void emit_move(gen& g, const insn& in) {
         } else if (in.dst.kind == EA_PD && sz == 4) {
             g.line(fmt("alu_logic(s, 4, %s);", v.c_str()));
             g.line(fmt("s.a[%d] -= 4u;", in.dst.reg));
-            g.line(fmt("bus_write16(s.a[%d] + 2u, %s & 0xFFFFu);", in.dst.reg, v.c_str()));
-            g.line(fmt("bus_write16(s.a[%d], %s >> 16);", in.dst.reg, v.c_str()));
+            write_long_predecrement(g, fmt("s.a[%d]", in.dst.reg), v);
         } else {
             // the source value is held before the destination's address is formed
             std::string held = g.var();
@@ -645,8 +655,7 @@ void emit_address(gen& g, const insn& in) {
                 const std::string v = gen::reg(15 - i);
                 g.line(fmt("a -= %du;", sz));
                 if (sz == 4) {
-                    g.line(fmt("bus_write16(a + 2u, %s & 0xFFFFu);", v.c_str()));
-                    g.line(fmt("bus_write16(a, %s >> 16);", v.c_str()));
+                    write_long_predecrement(g, "a", v);
                 } else {
                     g.line(fmt("bus_write16(a, %s & 0xFFFFu);", v.c_str()));
                 }
