@@ -90,3 +90,6 @@ void free_rom_set(rom_set* set);   // releases every image and clears the record
 // Frame loop and shutdown; returns the exit status.
 int run_frame_loop(const run_options& opts);
 void request_stop();   // asks the frame loop to end after the current frame
+// Clears any earlier stop request and makes SIGINT, SIGTERM, SIGHUP, SIGQUIT and
+// SIGPIPE ask for a stop; the driver calls it before it announces the run.
+void install_stop_handlers();

@@ -262,6 +262,7 @@ int runtime_main(int argc, char** argv, const game_descriptor_t& descriptor,
         return 1;
     }
 
+    install_stop_handlers();
     fprintf(stderr, "[stravik] %s: %zu recompiled entry points%s\n", descriptor.short_id, count,
             only ? ", interpreter only" : "");
     power_on_reset();

@@ -25,7 +25,7 @@ void on_stop_signal(int) { stop_requested = 1; }
 // frame, and the normal shutdown runs: the WAV header is completed and the miss
 // file written. Headless there is no window to close; with a window they do the
 // same as closing it.
-void install_stop_handlers() {
+void install_signal_handlers() {
     struct sigaction sa{};
     sa.sa_handler = on_stop_signal;
     sa.sa_flags = SA_RESTART;
@@ -63,10 +63,16 @@ void run_one_frame(int64_t j, const run_options& opts) {
 
 void request_stop() { stop_requested = 1; }
 
+void install_stop_handlers() {
+    stop_requested = 0;
+    install_signal_handlers();
+}
+
 int run_frame_loop(const run_options& opts) {
     input_state_t input{};
-    stop_requested = 0;
-    install_stop_handlers();
+    // A stop asked for before the loop (a signal during the power-on reset)
+    // ends it before the first frame, with the normal shutdown.
+    install_signal_handlers();
     if (opts.frames != 0) {
         for (int64_t j = 0;; j++) {
             if (stop_requested) break;

@@ -117,6 +117,8 @@ command-line)
   grep -q "^\[stravik\]" "$tmp/err" && fail "unwritable WAV: ran anyway"
   ;;
 signals)
+  # SIGINT as soon as the banner shows (the handlers are in place from then on,
+  # even before the frame loop starts); SIGTERM once the frame loop runs.
   for sig in INT TERM; do
     rm -f "$tmp/a.wav"
     "$dunvel" --rom-path "$roms" --headless --wav "$tmp/a.wav" --dump-misses "$tmp/m.txt" \
@@ -127,7 +129,7 @@ signals)
       grep -q "^\[stravik\] dunvel" "$tmp/err" && break
       sleep 0.1
     done
-    sleep 0.5
+    [[ $sig == TERM ]] && sleep 0.5
     kill -"$sig" "$pid"
     wait "$pid"
     status=$?
