@@ -1,0 +1,3 @@
+; end of the request by action
+        org     $010C8C
+        rts                             ; 010C8C
