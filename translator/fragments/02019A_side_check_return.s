@@ -1,0 +1,3 @@
+; end of the side word set-up
+        org     $02019A
+        rts                             ; 02019A
