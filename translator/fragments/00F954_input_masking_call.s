@@ -1,0 +1,3 @@
+; decision bits cleared and the side input masked
+        org     $00F954
+        jsr     $013F66.l               ; 00F954
