@@ -1,0 +1,3 @@
+; back to the edge tail
+        org     $051900
+        bra.w   $04FAFA                 ; 051900
