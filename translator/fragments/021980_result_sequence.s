@@ -33,12 +33,12 @@
         clr.w   $5930(a5)               ; 0219EC backdrop_colour
         clr.b   194(a4)                 ; 0219F0
         move.l  #$00021B66, (a4)        ; 0219F4
-        bra.s   $021A0E                 ; 0219FA
+        bra.s   $021A10                 ; 0219FA
         bsr.w   $021D1A                 ; 0219FC
         move.w  #2, 212(a4)             ; 021A00
-        st      194(a4)                 ; 021A06
-        clr.b   207(a4)                 ; 021A0A
-        jsr     $021958.l               ; 021A0E
+        move.b  #$FF, 194(a4)           ; 021A06
+        clr.b   207(a4)                 ; 021A0C
+        bsr.w   $021958                 ; 021A10
         cmpi.b  #2, d0                  ; 021A14
         beq.s   $021A34                 ; 021A18
         jsr     $01FA22.l               ; 021A1A

@@ -1,0 +1,3 @@
+; a lone return
+        org     $00AB96
+        rts                             ; 00AB96

@@ -1,0 +1,3 @@
+; return before the child spawner at $012302
+        org     $012300
+        rts                             ; 012300

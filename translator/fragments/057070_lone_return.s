@@ -1,0 +1,3 @@
+; a lone return
+        org     $057070
+        rts                             ; 057070
