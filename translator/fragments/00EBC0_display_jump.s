@@ -1,0 +1,3 @@
+; display request
+        org     $00EBC0
+        jmp     $00005152.l             ; 00EBC0
