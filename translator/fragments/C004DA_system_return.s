@@ -1,0 +1,3 @@
+; shared return of the empty system services
+        org     $C004DA
+        rts                             ; C004DA
