@@ -1,0 +1,3 @@
+; banked data: an illegal word
+        org     $298CDE
+        .word   $4AFC                   ; 298CDE illegal
