@@ -9,8 +9,6 @@
         andi.b  #$18, d0                ; 00F990
         bne.w   $00F9BC                 ; 00F994
         btst    #0, 224(a0)             ; 00F998
-        beq.s   $00F9C0                 ; 00F99E
-        btst    #2, 225(a0)             ; 00F9A0
-        beq.s   $00F9AC                 ; 00F9A6
-        moveq   #0, d0                  ; 00F9A8
-        rts                             ; 00F9AA
+        beq.w   $00F9C0                 ; 00F99E
+        btst    #2, 225(a0)             ; 00F9A2
+        bne.w   $00F9BC                 ; 00F9A8
