@@ -20,19 +20,6 @@ volatile sig_atomic_t stop_requested;
 
 void on_stop_signal(int) { stop_requested = 1; }
 
-// SIGINT, SIGTERM, SIGHUP (the terminal went away), SIGQUIT and SIGPIPE (the
-// reader of the standard error stream went away) end the loop after the current
-// frame, and the normal shutdown runs: the WAV header is completed and the miss
-// file written. Headless there is no window to close; with a window they do the
-// same as closing it.
-void install_signal_handlers() {
-    struct sigaction sa{};
-    sa.sa_handler = on_stop_signal;
-    sa.sa_flags = SA_RESTART;
-    sigemptyset(&sa.sa_mask);
-    for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE}) sigaction(sig, &sa, nullptr);
-}
-
 void run_one_frame(int64_t j, const run_options& opts) {
     int64_t base = frame_start;
     for (int k = -16; k <= 247; k++) {
@@ -63,16 +50,24 @@ void run_one_frame(int64_t j, const run_options& opts) {
 
 void request_stop() { stop_requested = 1; }
 
+// SIGINT, SIGTERM, SIGHUP (the terminal went away), SIGQUIT and SIGPIPE (the
+// reader of the standard error stream went away) end the loop after the current
+// frame, and the normal shutdown runs: the WAV header is completed and the miss
+// file written. Headless there is no window to close; with a window they do the
+// same as closing it.
 void install_stop_handlers() {
     stop_requested = 0;
-    install_signal_handlers();
+    struct sigaction sa{};
+    sa.sa_handler = on_stop_signal;
+    sa.sa_flags = SA_RESTART;
+    sigemptyset(&sa.sa_mask);
+    for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE}) sigaction(sig, &sa, nullptr);
 }
 
 int run_frame_loop(const run_options& opts) {
     input_state_t input{};
     // A stop asked for before the loop (a signal during the power-on reset)
     // ends it before the first frame, with the normal shutdown.
-    install_signal_handlers();
     if (opts.frames != 0) {
         for (int64_t j = 0;; j++) {
             if (stop_requested) break;
