@@ -1,6 +1,7 @@
-; data read as code: a ladder of branches on the flags to odd addresses, then steps of
-; D3.b down by 2 that repeat while the result is not negative, one after another, and a
-; branch onto an illegal opcode
+; data read as code: a ladder of branches on the flags to odd addresses, long reads below A0
+; and compares with the long at (A3) and the word at $6D7E(A7) with more odd branches, then
+; steps of D3.b down by 2 that repeat while the result is not negative, one after another,
+; and a branch onto an illegal opcode (the same bytes from $2C30AE stand $41EC higher)
         org     $2C308A
         .word   $6500,$0063            ; 2C308A bcs.w $2C30EF
         .word   $6900,$0071            ; 2C308E bvs.w $2C3101
@@ -12,12 +13,26 @@
         .word   $6A00,$00D3            ; 2C30A6 bpl.w $2C317B
         .word   $6C00,$00E3            ; 2C30AA bge.w $2C318F
         .word   $6E00,$0109            ; 2C30AE bgt.w $2C31B9
-        bra.s  $2C30CC                 ; 2C30B2
-        filler  24                     ; 2C30B4
+        move.l  -(a0), d0              ; 2C30B2
+        move.b  d1, d4                 ; 2C30B4
+        subq.b  #2, d3                 ; 2C30B6
+        asr.l   d0, d0                 ; 2C30B8
+        move.l  -(a0), d0              ; 2C30BA
+        bmi.s   $2C30EF                ; 2C30BC
+        cmp.l   (a3), d0               ; 2C30BE
+        blt.s   $2C3101                ; 2C30C0
+        bcs.s   $2C3127                ; 2C30C2
+        bhi.w   $2C3163                ; 2C30C4
+        beq.w   $2C3169                ; 2C30C8
         subq.b  #2, d3                 ; 2C30CC
         bpl.s  $2C30CC                 ; 2C30CE
-        bra.s  $2C310A                 ; 2C30D0
-        filler  56                     ; 2C30D2
+        cmp.w   $6D7E(a7), d0          ; 2C30D0
+        bvs.w   $2C316B                ; 2C30D4
+        bge.w   $2C3173                ; 2C30D8
+        bls.w   $2C317B                ; 2C30DC
+        bmi.w   $2C318F                ; 2C30E0
+        bra.s   $2C310A                ; 2C30E4
+        filler  36                     ; 2C30E6
         subq.b  #2, d3                 ; 2C310A
         bpl.s  $2C310A                 ; 2C310C
         bra.s  $2C3114                 ; 2C310E
