@@ -8,7 +8,7 @@
         jsr     $2BB8.w                 ; 020C1A new task
         bsr.w   $02138C                 ; 020C1E child set-up
         movem.l (a7)+, d0-d1/d7         ; 020C22
-        bset    #4, 59(a1)              ; 020C26
+        ori.b   #$10, 59(a1)            ; 020C26 layer flag bit 4
         move.w  #108, 38(a1)            ; 020C2C
         move.w  0(a3,d0.w), 114(a1)     ; 020C32
         move.b  d1, 206(a1)             ; 020C38
