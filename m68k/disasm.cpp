@@ -14,11 +14,11 @@
 // instruction does not allow) is shown as "dc.w    $XXXX" with length 2.
 //
 // The words and their operands come from the kit's opcode decoder (decode.h);
-// code is read only through interp_dasm_read16. The text, with its terminating
+// code is read only through the reader it is given. The text, with its terminating
 // zero, takes at most 80 bytes.
 #include <cstdio>
 #include "m68k/decode.h"
-#include "m68k/interp.h"
+#include "m68k/disasm.h"
 
 namespace {
 
@@ -285,15 +285,15 @@ void describe(const m68k_opcode& o, const m68k_operands& x, text& t) {
 
 }  // namespace
 
-int interp_disassemble(char* buffer, uint32_t address, int) {
-    const m68k_opcode o = m68k_decode(static_cast<uint16_t>(interp_dasm_read16(address)));
+int m68k_disassemble(char* buffer, uint32_t address, uint32_t (*read16)(uint32_t)) {
+    const m68k_opcode o = m68k_decode(static_cast<uint16_t>(read16(address)));
     if (!m68k_defined(o) && o.form != M68K_ILLEGAL) {
         std::snprintf(buffer, 80, "dc.w    $%04X", unsigned(o.word));
         return 2;
     }
     text t;
     t.mnem[0] = t.ops[0] = 0;
-    describe(o, m68k_read_operands(o, address, interp_dasm_read16), t);
+    describe(o, m68k_read_operands(o, address, read16), t);
     if (t.ops[0])
         std::snprintf(buffer, 80, "%-8s%.71s", t.mnem, t.ops);
     else

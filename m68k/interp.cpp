@@ -3,11 +3,11 @@
 // data semantics from the shared flag core (alu.h).
 //
 // Bus behaviour, shared with the translated code:
-//   - no address errors: word accesses drop bit 0 (the host callbacks do that),
-//     addresses are 24-bit;
-//   - instruction words come only through interp_fetch16/32, PC-relative
-//     operands through interp_bus_read_pc*;
-//   - long data accesses go through interp_bus_read32/write32 (high word first),
+//   - no address errors: word accesses drop bit 0, addresses are 24-bit;
+//   - memory is reached through the host's page tables and callbacks
+//     (interp_memory): instruction words as fetch16/32, PC-relative operands
+//     as read_pc*;
+//   - long data accesses are read32/write32 (high word first),
 //     except MOVE.L to -(An) and MOVEM.L to -(An), which write two words in the
 //     order of bus_order.h (the low word first);
 //   - MOVEM and MOVEP access memory in the documented order, byte pushes and
@@ -34,6 +34,7 @@
 #include "m68k/alu.h"
 #include "m68k/bus_order.h"
 #include "m68k/decode.h"
+#include "m68k/disasm.h"
 #include "m68k/ea.h"
 #include "m68k/status.h"
 
@@ -75,56 +76,125 @@ uint8_t base_cost[65536];
 
 // ---- bus ---------------------------------------------------------------------
 
+// No memory: reads return all ones, writes do nothing.
+uint32_t open_bus(uint32_t) { return 0xFFFFFFFF; }
+void no_write(uint32_t, uint32_t) {}
+constexpr interp_memory default_memory() {
+    interp_memory m;
+    m.read8 = m.read16 = m.read32 = m.fetch16 = m.fetch32 = open_bus;
+    m.read_pc8 = m.read_pc16 = m.read_pc32 = m.dasm_read16 = m.dasm_read32 = open_bus;
+    m.write8 = m.write16 = m.write32 = no_write;
+    return m;
+}
+
+// The host's memory (interp_set_memory); the callbacks are never null.
+interp_memory mem = default_memory();
+
+// A present page's bytes, or null.
+HOT const uint8_t* read_page(uint32_t a) { return mem.read_pages ? mem.read_pages[(a >> 16) & 0xFF] : nullptr; }
+HOT uint8_t* write_page(uint32_t a) { return mem.write_pages ? mem.write_pages[(a >> 16) & 0xFF] : nullptr; }
+HOT uint32_t page_word(const uint8_t* p, uint32_t a) {
+    const uint32_t o = a & 0xFFFE;
+    return (uint32_t)p[o] << 8 | p[o + 1];
+}
+
+HOT uint32_t bus_read8(uint32_t a) {
+    if (const uint8_t* p = read_page(a)) return p[a & 0xFFFF];
+    return mem.read8(a) & 0xFF;
+}
+HOT uint32_t bus_read16(uint32_t a) {
+    if (const uint8_t* p = read_page(a)) return page_word(p, a);
+    return mem.read16(a) & 0xFFFF;
+}
+HOT uint32_t bus_read32(uint32_t a) {
+    const uint8_t* p = read_page(a);
+    const uint8_t* q = read_page(a + 2);
+    if (p && q) return page_word(p, a) << 16 | page_word(q, a + 2);
+    return mem.read32(a);
+}
+HOT void bus_write8(uint32_t a, uint32_t v) {
+    if (uint8_t* p = write_page(a)) {
+        p[a & 0xFFFF] = (uint8_t)v;
+        return;
+    }
+    mem.write8(a, v & 0xFF);
+}
+HOT void bus_write16(uint32_t a, uint32_t v) {
+    if (uint8_t* p = write_page(a)) {
+        const uint32_t o = a & 0xFFFE;
+        p[o] = (uint8_t)(v >> 8);
+        p[o + 1] = (uint8_t)v;
+        return;
+    }
+    mem.write16(a, v & 0xFFFF);
+}
+HOT void bus_write32(uint32_t a, uint32_t v) {
+    if (write_page(a) && write_page(a + 2)) {
+        bus_write16(a, v >> 16);
+        bus_write16(a + 2, v & 0xFFFF);
+        return;
+    }
+    mem.write32(a, v);
+}
+
 HOT uint32_t fetch16() {
-    const uint32_t v = interp_fetch16(cpu.pc) & 0xFFFF;
+    const uint8_t* p = read_page(cpu.pc);
+    const uint32_t v = p ? page_word(p, cpu.pc) : mem.fetch16(cpu.pc) & 0xFFFF;
     cpu.pc += 2;
     return v;
 }
 HOT uint32_t fetch32() {
-    const uint32_t v = interp_fetch32(cpu.pc);
+    const uint8_t* p = read_page(cpu.pc);
+    const uint8_t* q = read_page(cpu.pc + 2);
+    const uint32_t v = p && q ? page_word(p, cpu.pc) << 16 | page_word(q, cpu.pc + 2) : mem.fetch32(cpu.pc);
     cpu.pc += 4;
     return v;
 }
 
 template <int SZ> HOT uint32_t mread(uint32_t a) {
-    if constexpr (SZ == 1) return interp_bus_read8(a) & 0xFF;
-    else if constexpr (SZ == 2) return interp_bus_read16(a) & 0xFFFF;
-    else return interp_bus_read32(a);
+    if constexpr (SZ == 1) return bus_read8(a);
+    else if constexpr (SZ == 2) return bus_read16(a);
+    else return bus_read32(a);
 }
 template <int SZ> HOT uint32_t pcread(uint32_t a) {
-    if constexpr (SZ == 1) return interp_bus_read_pc8(a) & 0xFF;
-    else if constexpr (SZ == 2) return interp_bus_read_pc16(a) & 0xFFFF;
-    else return interp_bus_read_pc32(a);
+    if (const uint8_t* p = read_page(a)) {
+        if constexpr (SZ == 1) return p[a & 0xFFFF];
+        else if constexpr (SZ == 2) return page_word(p, a);
+        else if (const uint8_t* q = read_page(a + 2)) return page_word(p, a) << 16 | page_word(q, a + 2);
+    }
+    if constexpr (SZ == 1) return mem.read_pc8(a) & 0xFF;
+    else if constexpr (SZ == 2) return mem.read_pc16(a) & 0xFFFF;
+    else return mem.read_pc32(a);
 }
 template <int SZ> HOT void mwrite(uint32_t a, uint32_t v) {
-    if constexpr (SZ == 1) interp_bus_write8(a, v & 0xFF);
-    else if constexpr (SZ == 2) interp_bus_write16(a, v & 0xFFFF);
-    else interp_bus_write32(a, v);
+    if constexpr (SZ == 1) bus_write8(a, v & 0xFF);
+    else if constexpr (SZ == 2) bus_write16(a, v & 0xFFFF);
+    else bus_write32(a, v);
 }
 
 // MOVE.L and MOVEM.L to -(An): two word writes in their order (written out,
 // not as a loop, so that MOVEM's register loop stays unrolled).
 HOT void write_long_predecrement(uint32_t a, uint32_t v) {
     constexpr m68k_word_write first = kPredecrementLongWrites[0], second = kPredecrementLongWrites[1];
-    interp_bus_write16(a + first.offset, (v >> first.shift) & 0xFFFF);
-    interp_bus_write16(a + second.offset, (v >> second.shift) & 0xFFFF);
+    bus_write16(a + first.offset, (v >> first.shift) & 0xFFFF);
+    bus_write16(a + second.offset, (v >> second.shift) & 0xFFFF);
 }
 
 HOT void push32(uint32_t v) {
     AREG(7) -= 4;
-    interp_bus_write32(AREG(7), v);
+    bus_write32(AREG(7), v);
 }
 HOT void push16(uint32_t v) {
     AREG(7) -= 2;
-    interp_bus_write16(AREG(7), v & 0xFFFF);
+    bus_write16(AREG(7), v & 0xFFFF);
 }
 HOT uint32_t pop32() {
-    const uint32_t v = interp_bus_read32(AREG(7));
+    const uint32_t v = bus_read32(AREG(7));
     AREG(7) += 4;
     return v;
 }
 HOT uint32_t pop16() {
-    const uint32_t v = interp_bus_read16(AREG(7)) & 0xFFFF;
+    const uint32_t v = bus_read16(AREG(7)) & 0xFFFF;
     AREG(7) += 2;
     return v;
 }
@@ -144,7 +214,7 @@ void enter_exception(uint32_t vector, uint32_t return_pc, uint32_t old_sr) {
     status_enter_exception(cpu, AREG(7));
     push32(return_pc);
     push16(old_sr);
-    cpu.pc = interp_bus_read32(vector * 4);
+    cpu.pc = bus_read32(vector * 4);
 }
 
 [[gnu::noinline]] void exception(uint32_t vector, uint32_t return_pc) {
@@ -447,24 +517,24 @@ template <bool TOMEM, bool LONG> void op_movep(uint32_t op) {
     uint32_t& d = DREG(OPREG9);
     if constexpr (TOMEM) {
         if constexpr (LONG) {
-            interp_bus_write8(a, (d >> 24) & 0xFF);
-            interp_bus_write8(a + 2, (d >> 16) & 0xFF);
-            interp_bus_write8(a + 4, (d >> 8) & 0xFF);
-            interp_bus_write8(a + 6, d & 0xFF);
+            bus_write8(a, (d >> 24) & 0xFF);
+            bus_write8(a + 2, (d >> 16) & 0xFF);
+            bus_write8(a + 4, (d >> 8) & 0xFF);
+            bus_write8(a + 6, d & 0xFF);
         } else {
-            interp_bus_write8(a, (d >> 8) & 0xFF);
-            interp_bus_write8(a + 2, d & 0xFF);
+            bus_write8(a, (d >> 8) & 0xFF);
+            bus_write8(a + 2, d & 0xFF);
         }
     } else {
         if constexpr (LONG) {
-            uint32_t v = (interp_bus_read8(a) & 0xFF) << 24;
-            v |= (interp_bus_read8(a + 2) & 0xFF) << 16;
-            v |= (interp_bus_read8(a + 4) & 0xFF) << 8;
-            v |= interp_bus_read8(a + 6) & 0xFF;
+            uint32_t v = (bus_read8(a) & 0xFF) << 24;
+            v |= (bus_read8(a + 2) & 0xFF) << 16;
+            v |= (bus_read8(a + 4) & 0xFF) << 8;
+            v |= bus_read8(a + 6) & 0xFF;
             d = v;
         } else {
-            uint32_t v = (interp_bus_read8(a) & 0xFF) << 8;
-            v |= interp_bus_read8(a + 2) & 0xFF;
+            uint32_t v = (bus_read8(a) & 0xFF) << 8;
+            v |= bus_read8(a + 2) & 0xFF;
             d = (d & 0xFFFF0000u) | v;
         }
     }
@@ -543,14 +613,14 @@ void op_link(uint32_t op) {
     const uint32_t disp = (uint32_t)(int32_t)(int16_t)fetch16();
     const uint32_t old = AREG(r);  // LINK A7 pushes A7's value from before the push
     AREG(7) -= 4;
-    interp_bus_write32(AREG(7), old);
+    bus_write32(AREG(7), old);
     AREG(r) = AREG(7);
     AREG(7) += disp;
 }
 void op_unlk(uint32_t op) {
     const int r = OPREG;
     AREG(7) = AREG(r);
-    const uint32_t v = interp_bus_read32(AREG(7));
+    const uint32_t v = bus_read32(AREG(7));
     AREG(7) += 4;
     AREG(r) = v;
 }
@@ -570,7 +640,7 @@ template <int K, int SZ> void op_movem_store(uint32_t op) {
             if constexpr (SZ == 4) {
                 write_long_predecrement(a, v);
             } else {
-                interp_bus_write16(a, v & 0xFFFF);
+                bus_write16(a, v & 0xFFFF);
             }
         }
         AREG(r) = a;
@@ -1006,6 +1076,30 @@ void interp_init() {
     cpu = context{};
     cpu.flag_s = 1;
     cpu.int_mask = 7;
+    mem = default_memory();
+}
+
+void interp_set_memory(const interp_memory& memory) {
+    const interp_memory d = default_memory();
+    mem.read_pages = memory.read_pages;
+    mem.write_pages = memory.write_pages;
+    mem.read8 = memory.read8 ? memory.read8 : d.read8;
+    mem.read16 = memory.read16 ? memory.read16 : d.read16;
+    mem.read32 = memory.read32 ? memory.read32 : d.read32;
+    mem.write8 = memory.write8 ? memory.write8 : d.write8;
+    mem.write16 = memory.write16 ? memory.write16 : d.write16;
+    mem.write32 = memory.write32 ? memory.write32 : d.write32;
+    mem.fetch16 = memory.fetch16 ? memory.fetch16 : d.fetch16;
+    mem.fetch32 = memory.fetch32 ? memory.fetch32 : d.fetch32;
+    mem.read_pc8 = memory.read_pc8 ? memory.read_pc8 : d.read_pc8;
+    mem.read_pc16 = memory.read_pc16 ? memory.read_pc16 : d.read_pc16;
+    mem.read_pc32 = memory.read_pc32 ? memory.read_pc32 : d.read_pc32;
+    mem.dasm_read16 = memory.dasm_read16 ? memory.dasm_read16 : d.dasm_read16;
+    mem.dasm_read32 = memory.dasm_read32 ? memory.dasm_read32 : d.dasm_read32;
+}
+
+int interp_disassemble(char* buffer, uint32_t address, int) {
+    return m68k_disassemble(buffer, address, mem.dasm_read16);
 }
 
 void interp_set_cpu_type(int) {}
@@ -1054,8 +1148,7 @@ HOT void take_pending_interrupt() {
 }
 HOT void run_instruction() {
     cpu.ppc = cpu.pc;
-    const uint32_t op = interp_fetch16(cpu.pc) & 0xFFFF;
-    cpu.pc += 2;
+    const uint32_t op = fetch16();
     cpu.used += base_cost[op];
     table[op](op);
     cpu.insns++;

@@ -1,5 +1,6 @@
-// Our 68000 interpreter kit. One global context. The host supplies the memory
-// callbacks below; the kit never touches memory any other way.
+// Our 68000 interpreter kit. One global context. The host hands it its memory
+// (interp_set_memory, below); the kit never touches memory any other way and
+// needs nothing else of the host.
 #pragma once
 #include <cstdint>
 
@@ -16,7 +17,8 @@ uint32_t interp_get_reg(void* context, int id);      // context: null for the ki
 void interp_set_irq(int level);                      // 0-7, autovectored
 int interp_execute(int budget);                      // returns cycles used
 void interp_end_timeslice();
-int interp_disassemble(char* buffer, uint32_t address, int model);  // returns instruction length
+// Returns the instruction's length; reads the code through the memory's dasm_read16.
+int interp_disassemble(char* buffer, uint32_t address, int model);
 bool interp_is_stopped();
 void interp_set_stopped();
 void interp_clear_stopped();
@@ -54,17 +56,33 @@ uint64_t interp_run_watched(const interp_watch& watch);
 // Does nothing outside a watched run.
 void interp_watch_clock();
 
-// Memory callbacks, supplied by the host program.
-uint32_t interp_bus_read8(uint32_t address);
-uint32_t interp_bus_read16(uint32_t address);
-uint32_t interp_bus_read32(uint32_t address);
-void interp_bus_write8(uint32_t address, uint32_t value);
-void interp_bus_write16(uint32_t address, uint32_t value);
-void interp_bus_write32(uint32_t address, uint32_t value);
-uint32_t interp_fetch16(uint32_t address);
-uint32_t interp_fetch32(uint32_t address);
-uint32_t interp_bus_read_pc8(uint32_t address);
-uint32_t interp_bus_read_pc16(uint32_t address);
-uint32_t interp_bus_read_pc32(uint32_t address);
-uint32_t interp_dasm_read16(uint32_t address);
-uint32_t interp_dasm_read32(uint32_t address);
+// How the kit reaches memory: the host's callbacks and, optionally, its page
+// tables. A page table has 256 entries, one per 64 KB of the 24-bit address
+// space (address bits 23-16); an entry points at the page's bytes in 68000 order
+// or is null. An access whose page is present is made on those bytes, exactly
+// as the host's callbacks would make it: addresses are 24-bit, words drop
+// address bit 0 and are big-endian, longs are two word accesses (high word at
+// the address first). Every other access calls the callback, with the address
+// as the kit holds it. The kit reads the table entries at each access, so the
+// host may change them at any time; with no table every access calls the
+// callbacks. interp_init puts the defaults back: no tables, reads that return
+// all ones, writes that do nothing.
+struct interp_memory {
+    uint8_t* const* read_pages = nullptr;   // data, PC-relative and instruction reads
+    uint8_t* const* write_pages = nullptr;  // data writes
+    uint32_t (*read8)(uint32_t address) = nullptr;    // data byte read
+    uint32_t (*read16)(uint32_t address) = nullptr;   // data word read
+    uint32_t (*read32)(uint32_t address) = nullptr;   // data long read
+    void (*write8)(uint32_t address, uint32_t value) = nullptr;
+    void (*write16)(uint32_t address, uint32_t value) = nullptr;
+    void (*write32)(uint32_t address, uint32_t value) = nullptr;  // high word first
+    uint32_t (*fetch16)(uint32_t address) = nullptr;  // instruction word
+    uint32_t (*fetch32)(uint32_t address) = nullptr;  // two instruction words, high first
+    uint32_t (*read_pc8)(uint32_t address) = nullptr;   // PC-relative data reads
+    uint32_t (*read_pc16)(uint32_t address) = nullptr;
+    uint32_t (*read_pc32)(uint32_t address) = nullptr;
+    uint32_t (*dasm_read16)(uint32_t address) = nullptr;  // the disassembler's reads
+    uint32_t (*dasm_read32)(uint32_t address) = nullptr;
+};
+// Takes the host's memory; a null callback keeps the default.
+void interp_set_memory(const interp_memory& memory);

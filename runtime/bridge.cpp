@@ -42,6 +42,31 @@ void update_interp_irq() {
     if (interp_active) interp_set_irq(irq_level(irq_pending));
 }
 
+// The kit reaches the address space through the page tables, and through the
+// callbacks below for what the tables leave out. In compare mode every access
+// must reach the callbacks, so the kit gets no tables then.
+void interp_use_machine_memory() {
+    interp_memory m;
+    if (!compare_mode) {
+        m.read_pages = read_page_table;
+        m.write_pages = write_page_table;
+    }
+    m.read8 = interp_bus_read8;
+    m.read16 = interp_bus_read16;
+    m.read32 = interp_bus_read32;
+    m.write8 = interp_bus_write8;
+    m.write16 = interp_bus_write16;
+    m.write32 = interp_bus_write32;
+    m.fetch16 = interp_fetch16;
+    m.fetch32 = interp_fetch32;
+    m.read_pc8 = interp_bus_read_pc8;
+    m.read_pc16 = interp_bus_read_pc16;
+    m.read_pc32 = interp_bus_read_pc32;
+    m.dasm_read16 = interp_dasm_read16;
+    m.dasm_read32 = interp_dasm_read32;
+    interp_set_memory(m);
+}
+
 uint32_t interp_bus_read8(uint32_t address) {
     if (compare_mode) return verify_compare_read(address, 1);
     return bus_read8(address);

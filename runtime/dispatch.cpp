@@ -84,6 +84,7 @@ void build_dispatch_tables(const entry_point* entries, size_t count, int only) {
     mark_routines(dispatch_system, kSystemSlots, 0xC00000);
     interp_init();
     interp_set_cpu_type(1);
+    interp_use_machine_memory();
 }
 
 // The routine that may be entered at pc, or null. A routine compares the whole

@@ -31,6 +31,25 @@ extern int interp_active;
 void cpu_sync_to_interp();
 void cpu_sync_from_interp();
 void update_interp_irq();
+// Hands the interpreter kit the machine's memory: the page tables (none in
+// compare mode) and the callbacks below. Called after interp_init and whenever
+// compare mode changes.
+void interp_use_machine_memory();
+// The kit's memory callbacks: each access by the rule of the bus, or, in
+// compare mode, checked against the native block's access log.
+uint32_t interp_bus_read8(uint32_t address);
+uint32_t interp_bus_read16(uint32_t address);
+uint32_t interp_bus_read32(uint32_t address);
+void interp_bus_write8(uint32_t address, uint32_t value);
+void interp_bus_write16(uint32_t address, uint32_t value);
+void interp_bus_write32(uint32_t address, uint32_t value);
+uint32_t interp_fetch16(uint32_t address);
+uint32_t interp_fetch32(uint32_t address);
+uint32_t interp_bus_read_pc8(uint32_t address);
+uint32_t interp_bus_read_pc16(uint32_t address);
+uint32_t interp_bus_read_pc32(uint32_t address);
+uint32_t interp_dasm_read16(uint32_t address);
+uint32_t interp_dasm_read32(uint32_t address);
 
 // Scheduler and watchdog
 void run_until(int64_t t);

@@ -263,6 +263,7 @@ int verify_block(void (*routine)()) {
     mismatch_text[0] = 0;
     interp_log_count = 0;
     compare_mode = 1;
+    interp_use_machine_memory();
 
     uint64_t i = 0;
     while (i < k && !interp_is_stopped()) {
@@ -272,6 +273,7 @@ int verify_block(void (*routine)()) {
     }
 
     compare_mode = 0;
+    interp_use_machine_memory();
     cpu_sync_from_interp();
     const cpu_context replay = cpu_state;
 

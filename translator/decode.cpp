@@ -16,7 +16,7 @@
 
 #include "m68k/bus_order.h"
 #include "m68k/decode.h"
-#include "m68k/interp.h"
+#include "m68k/disasm.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ void decode_insn(uint32_t address, insn& in) {
     in = insn{};
     in.address = address;
     char text[128];
-    interp_disassemble(text, address, 1);
+    m68k_disassemble(text, address, image_read16);
     in.text = text;
     in.op = (uint16_t)image_read16(address);
     const m68k_opcode o = m68k_decode(in.op);

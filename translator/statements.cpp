@@ -29,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "m68k/disasm.h"
 #include "m68k/interp.h"
 #include "translator/decode.h"
 #include "translator/manifest.h"
@@ -92,23 +93,28 @@ uint32_t fetch16(uint32_t a) {
     return read16(a);
 }
 
+// The interpreter runs a path on the image and the journalled RAM above.
+void use_image_memory() {
+    interp_memory m;
+    m.read8 = [](uint32_t a) -> uint32_t { return read8(a); };
+    m.read16 = read16;
+    m.read32 = read32;
+    m.write8 = write8;
+    m.write16 = write16;
+    m.write32 = write32;
+    m.fetch16 = fetch16;
+    m.fetch32 = [](uint32_t a) { return fetch16(a) << 16 | fetch16(a + 2); };
+    m.read_pc8 = [](uint32_t a) -> uint32_t { return read8(a); };
+    m.read_pc16 = read16;
+    m.read_pc32 = read32;
+    m.dasm_read16 = read16;
+    m.dasm_read32 = read32;
+    interp_set_memory(m);
+}
+
 }  // namespace
 
 uint32_t image_read16(uint32_t a) { return read16(a); }
-
-uint32_t interp_dasm_read16(uint32_t a) { return read16(a); }
-uint32_t interp_dasm_read32(uint32_t a) { return read32(a); }
-uint32_t interp_bus_read8(uint32_t a) { return read8(a); }
-uint32_t interp_bus_read16(uint32_t a) { return read16(a); }
-uint32_t interp_bus_read32(uint32_t a) { return read32(a); }
-void interp_bus_write8(uint32_t a, uint32_t v) { write8(a, v); }
-void interp_bus_write16(uint32_t a, uint32_t v) { write16(a, v); }
-void interp_bus_write32(uint32_t a, uint32_t v) { write32(a, v); }
-uint32_t interp_fetch16(uint32_t a) { return fetch16(a); }
-uint32_t interp_fetch32(uint32_t a) { return fetch16(a) << 16 | fetch16(a + 2); }
-uint32_t interp_bus_read_pc8(uint32_t a) { return read8(a); }
-uint32_t interp_bus_read_pc16(uint32_t a) { return read16(a); }
-uint32_t interp_bus_read_pc32(uint32_t a) { return read32(a); }
 
 namespace {
 
@@ -227,7 +233,7 @@ verdict check_text(const statement& st, bool inside) {
                                                   hex6(around));
     }
     char dis[128];
-    const int len = interp_disassemble(dis, a, 1);
+    const int len = m68k_disassemble(dis, a, image_read16);
     if (!all_known(a, (uint32_t)len)) return fail(a, "the bytes there are not all given by the fragments");
     std::string d = dis;
     if (!text_matches(stated, d)) return fail(a, "the bytes decode as \"" + d + "\"");
@@ -616,6 +622,7 @@ verdict check_path(const statement& st) {
     if (!parse_path(st, p, err)) return bad(0xFFFFFFFF, err);
     interp_init();
     interp_set_cpu_type(1);
+    use_image_memory();
     interp_set_reg(INTERP_REG_SR, 0x2700);
     for (int i = 0; i < 8; i++) interp_set_reg(INTERP_REG_D0 + i, 0);
     for (int i = 0; i < 7; i++) interp_set_reg(INTERP_REG_A0 + i, 0x00100000);

@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "m68k/disasm.h"
 #include "m68k/interp.h"
 #include "translator/decode.h"
 #include "translator/manifest.h"
@@ -49,21 +50,6 @@ uint32_t image_read16(uint32_t a) {
     if (o < 0 || o + 1 >= (long)image_bytes.size()) return 0xFFFF;
     return (uint32_t)image_bytes[o] << 8 | image_bytes[o + 1];
 }
-
-// The kit's host callbacks: the translator's only memory is the image.
-uint32_t interp_dasm_read16(uint32_t a) { return image_read16(a); }
-uint32_t interp_dasm_read32(uint32_t a) { return image_read16(a) << 16 | image_read16(a + 2); }
-uint32_t interp_bus_read8(uint32_t a) { return (image_read16(a) >> ((a & 1) ? 0 : 8)) & 0xFF; }
-uint32_t interp_bus_read16(uint32_t a) { return image_read16(a); }
-uint32_t interp_bus_read32(uint32_t a) { return interp_dasm_read32(a); }
-void interp_bus_write8(uint32_t, uint32_t) {}
-void interp_bus_write16(uint32_t, uint32_t) {}
-void interp_bus_write32(uint32_t, uint32_t) {}
-uint32_t interp_fetch16(uint32_t a) { return image_read16(a); }
-uint32_t interp_fetch32(uint32_t a) { return interp_dasm_read32(a); }
-uint32_t interp_bus_read_pc8(uint32_t a) { return interp_bus_read8(a); }
-uint32_t interp_bus_read_pc16(uint32_t a) { return image_read16(a); }
-uint32_t interp_bus_read_pc32(uint32_t a) { return interp_dasm_read32(a); }
 
 namespace {
 
@@ -232,7 +218,7 @@ void check_fragment_lines(translation& t) {
         fragment_lines.emplace(a, std::make_pair(len, w[2]));
         if (mn == ".word" || mn == ".long") continue;
         char dis[128];
-        const int dlen = interp_disassemble(dis, a, 1);
+        const int dlen = m68k_disassemble(dis, a, image_read16);
         if (normalise(dis) != normalise(text) || dlen != len)
             problem("%s: written \"%s\" (%d bytes) but assembled as \"%s\" (%d bytes)", w[2].c_str(),
                     text.c_str() + text.find_first_not_of(' '), len, dis, dlen);

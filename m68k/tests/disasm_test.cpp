@@ -10,7 +10,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "m68k/interp.h"
+#include "m68k/disasm.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ std::string disassemble(uint32_t address, const std::vector<uint16_t>& words, in
     reads = 0;
     char buffer[96];
     std::memset(buffer, 0x5A, sizeof buffer);
-    int n = interp_disassemble(buffer, address, 1);
+    int n = m68k_disassemble(buffer, address, word_at);
     if (length) *length = n;
     EXPECT_NE(std::memchr(buffer, 0, 80), nullptr) << "text longer than 80 bytes";
     return buffer;
@@ -47,8 +47,6 @@ std::string disassemble(uint32_t address, const std::vector<uint16_t>& words, in
 
 }  // namespace
 
-uint32_t interp_dasm_read16(uint32_t address) { return word_at(address); }
-uint32_t interp_dasm_read32(uint32_t address) { return word_at(address) << 16 | word_at(address + 2); }
 
 struct known_case {
     uint32_t address;

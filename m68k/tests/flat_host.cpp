@@ -49,29 +49,50 @@ void (*flat_on_write)(uint32_t address) = nullptr;
 #define LOG_WRITE(size, a, v) (void)0
 #endif
 
-uint32_t interp_bus_read8(uint32_t a) { LOGGED(FLAT_READ, 1, a, flat_ram[a & 0xFFFFFF]); }
-uint32_t interp_bus_read16(uint32_t a) { LOGGED(FLAT_READ, 2, a, rd16(a)); }
-uint32_t interp_bus_read32(uint32_t a) { LOGGED(FLAT_READ, 4, a, flat_read32(a)); }
-void interp_bus_write8(uint32_t a, uint32_t v) {
+namespace {
+// The kit's memory: every access through a callback, as a host without page
+// tables gives it.
+uint32_t read8(uint32_t a) { LOGGED(FLAT_READ, 1, a, flat_ram[a & 0xFFFFFF]); }
+uint32_t read16(uint32_t a) { LOGGED(FLAT_READ, 2, a, rd16(a)); }
+uint32_t read32(uint32_t a) { LOGGED(FLAT_READ, 4, a, flat_read32(a)); }
+void write8(uint32_t a, uint32_t v) {
     flat_ram[a & 0xFFFFFF] = (uint8_t)v;
     LOG_WRITE(1, a, v & 0xFF);
 }
-void interp_bus_write16(uint32_t a, uint32_t v) {
+void write16(uint32_t a, uint32_t v) {
     wr16(a, v);
     LOG_WRITE(2, a, v & 0xFFFF);
 }
-void interp_bus_write32(uint32_t a, uint32_t v) {
+void write32(uint32_t a, uint32_t v) {
     if ((a & 0xFFFFFF) == 0x400) done_at = interp_instruction_count() + 1;
     flat_write32(a, v);
     LOG_WRITE(4, a, v);
 }
-uint32_t interp_fetch16(uint32_t a) { LOGGED(FLAT_FETCH, 2, a, rd16(a)); }
-uint32_t interp_fetch32(uint32_t a) { LOGGED(FLAT_FETCH, 4, a, flat_read32(a)); }
-uint32_t interp_bus_read_pc8(uint32_t a) { LOGGED(FLAT_READ_PC, 1, a, flat_ram[a & 0xFFFFFF]); }
-uint32_t interp_bus_read_pc16(uint32_t a) { LOGGED(FLAT_READ_PC, 2, a, rd16(a)); }
-uint32_t interp_bus_read_pc32(uint32_t a) { LOGGED(FLAT_READ_PC, 4, a, flat_read32(a)); }
-uint32_t interp_dasm_read16(uint32_t a) { return rd16(a); }
-uint32_t interp_dasm_read32(uint32_t a) { return flat_read32(a); }
+uint32_t fetch16(uint32_t a) { LOGGED(FLAT_FETCH, 2, a, rd16(a)); }
+uint32_t fetch32(uint32_t a) { LOGGED(FLAT_FETCH, 4, a, flat_read32(a)); }
+uint32_t read_pc8(uint32_t a) { LOGGED(FLAT_READ_PC, 1, a, flat_ram[a & 0xFFFFFF]); }
+uint32_t read_pc16(uint32_t a) { LOGGED(FLAT_READ_PC, 2, a, rd16(a)); }
+uint32_t read_pc32(uint32_t a) { LOGGED(FLAT_READ_PC, 4, a, flat_read32(a)); }
+uint32_t dasm_read16(uint32_t a) { return rd16(a); }
+}  // namespace
+
+void flat_attach() {
+    interp_memory m;
+    m.read8 = read8;
+    m.read16 = read16;
+    m.read32 = read32;
+    m.write8 = write8;
+    m.write16 = write16;
+    m.write32 = write32;
+    m.fetch16 = fetch16;
+    m.fetch32 = fetch32;
+    m.read_pc8 = read_pc8;
+    m.read_pc16 = read_pc16;
+    m.read_pc32 = read_pc32;
+    m.dasm_read16 = dasm_read16;
+    m.dasm_read32 = flat_read32;
+    interp_set_memory(m);
+}
 
 namespace {
 // Loads the image and resets the processor; false when the image cannot be read.
@@ -86,6 +107,7 @@ bool load_workload(const char* image_path) {
     flat_write32(4, 0x00001000);
     interp_init();
     interp_set_cpu_type(1);
+    flat_attach();
     interp_set_reg(INTERP_REG_SR, 0x2700);
     interp_set_reg(INTERP_REG_A7, flat_read32(0));
     interp_set_reg(INTERP_REG_PC, flat_read32(4));

@@ -7,6 +7,8 @@
 extern uint8_t flat_ram[1 << 24];
 
 void flat_clear();
+// Hands the kit this memory (after interp_init, which drops it).
+void flat_attach();
 uint32_t flat_read32(uint32_t address);
 void flat_write32(uint32_t address, uint32_t value);
 

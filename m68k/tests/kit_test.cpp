@@ -40,6 +40,7 @@ void reset_cpu(std::initializer_list<uint16_t> code, uint32_t sr = 0x2700) {
     }
     interp_init();
     interp_set_cpu_type(1);
+    flat_attach();
     interp_set_reg(INTERP_REG_SR, 0x2700);
     interp_set_reg(INTERP_REG_ISP, SSP);
     interp_set_reg(INTERP_REG_USP, USP);

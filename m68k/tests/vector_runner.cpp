@@ -70,30 +70,35 @@ uint32_t rd16(uint32_t a) {
 
 }  // namespace
 
-uint32_t interp_bus_read8(uint32_t a) { return mem[a & 0xFFFFFF]; }
-uint32_t interp_bus_read16(uint32_t a) { return rd16(a); }
-uint32_t interp_bus_read32(uint32_t a) { return rd16(a) << 16 | rd16(a + 2); }
-void interp_bus_write8(uint32_t a, uint32_t v) {
+namespace {
+// The kit's memory: every access through a callback, so that each write is seen.
+uint32_t read8(uint32_t a) { return mem[a & 0xFFFFFF]; }
+uint32_t read32(uint32_t a) { return rd16(a) << 16 | rd16(a + 2); }
+void write8(uint32_t a, uint32_t v) {
     mem[a & 0xFFFFFF] = (uint8_t)v;
     writes.push_back({a & 0xFFFFFF, 1, v & 0xFF});
 }
-void interp_bus_write16(uint32_t a, uint32_t v) {
+void write16(uint32_t a, uint32_t v) {
     a &= 0xFFFFFE;
     mem[a] = (uint8_t)(v >> 8);
     mem[a + 1] = (uint8_t)v;
     writes.push_back({a, 2, v & 0xFFFF});
 }
-void interp_bus_write32(uint32_t a, uint32_t v) {
-    interp_bus_write16(a, v >> 16);
-    interp_bus_write16(a + 2, v & 0xFFFF);
+void write32(uint32_t a, uint32_t v) {
+    write16(a, v >> 16);
+    write16(a + 2, v & 0xFFFF);
 }
-uint32_t interp_fetch16(uint32_t a) { return rd16(a); }
-uint32_t interp_fetch32(uint32_t a) { return rd16(a) << 16 | rd16(a + 2); }
-uint32_t interp_bus_read_pc8(uint32_t a) { return interp_bus_read8(a); }
-uint32_t interp_bus_read_pc16(uint32_t a) { return interp_bus_read16(a); }
-uint32_t interp_bus_read_pc32(uint32_t a) { return interp_bus_read32(a); }
-uint32_t interp_dasm_read16(uint32_t a) { return rd16(a); }
-uint32_t interp_dasm_read32(uint32_t a) { return rd16(a) << 16 | rd16(a + 2); }
+void attach_memory() {
+    interp_memory m;
+    m.read8 = m.read_pc8 = read8;
+    m.read16 = m.read_pc16 = m.fetch16 = m.dasm_read16 = rd16;
+    m.read32 = m.read_pc32 = m.fetch32 = m.dasm_read32 = read32;
+    m.write8 = write8;
+    m.write16 = write16;
+    m.write32 = write32;
+    interp_set_memory(m);
+}
+}  // namespace
 
 namespace {
 
@@ -366,6 +371,7 @@ int main(int argc, char** argv) {
 
     interp_init();
     interp_set_cpu_type(1);
+    attach_memory();
     std::map<std::string, family_stats> stats;
     int failed_total = 0, applicable_total = 0;
     long vectors_read = 0;

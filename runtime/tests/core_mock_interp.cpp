@@ -11,6 +11,7 @@ using mock_kit::kit;
 
 void interp_init() { kit.init_calls++; }
 void interp_set_cpu_type(int model) { kit.cpu_type = model; }
+void interp_set_memory(const interp_memory&) {}
 
 void interp_set_reg(int id, uint32_t value) {
     bool s = kit.sr & 0x2000;

@@ -122,6 +122,7 @@ protected:
         memory_init(config);
         interp_init();
         interp_set_cpu_type(1);
+        interp_use_machine_memory();
     }
     void SetUp() override {
         fault = kCorrect;

@@ -34,6 +34,7 @@ protected:
         put16(0x012000, 0x5281);                                              // addq.l #1, d1
         memory_config config{program_rom, sizeof program_rom, system_rom, 1};
         memory_init(config);
+        interp_use_machine_memory();  // the profile's listing disassembles through the kit
         ASSERT_EQ(miss_bitmap_init(), 0);
     }
     void SetUp() override {

@@ -33,6 +33,7 @@ void set_up() {
         memory_init(config);
         interp_init();
         interp_set_cpu_type(1);
+        interp_use_machine_memory();
         std::memset(work_ram_ptr(), 0, 0x10000);
         loaded = true;
     }

@@ -42,6 +42,7 @@ void place(uint16_t op) {
 reading interpreter(uint16_t op) {
     place(op);
     interp_init();
+    flat_attach();
     interp_set_reg(INTERP_REG_SR, 0x2700);
     interp_set_reg(INTERP_REG_SP, 0x8000);
     interp_set_reg(INTERP_REG_PC, kAt);

@@ -259,6 +259,7 @@ protected:
     static void SetUpTestSuite() {
         interp_init();
         interp_set_cpu_type(1);
+        interp_use_machine_memory();
     }
     void SetUp() override { verify_reset_tracking(); }
 };
