@@ -79,8 +79,10 @@ uint8_t base_cost[65536];
 // No memory: reads return all ones, writes do nothing.
 uint32_t open_bus(uint32_t) { return 0xFFFFFFFF; }
 void no_write(uint32_t, uint32_t) {}
+uint8_t* const no_pages[256] = {};
 constexpr interp_memory default_memory() {
     interp_memory m;
+    m.read_pages = m.write_pages = no_pages;
     m.read8 = m.read16 = m.read32 = m.fetch16 = m.fetch32 = open_bus;
     m.read_pc8 = m.read_pc16 = m.read_pc32 = m.dasm_read16 = m.dasm_read32 = open_bus;
     m.write8 = m.write16 = m.write32 = no_write;
@@ -90,9 +92,10 @@ constexpr interp_memory default_memory() {
 // The host's memory (interp_set_memory); the callbacks are never null.
 interp_memory mem = default_memory();
 
-// A present page's bytes, or null.
-HOT const uint8_t* read_page(uint32_t a) { return mem.read_pages ? mem.read_pages[(a >> 16) & 0xFF] : nullptr; }
-HOT uint8_t* write_page(uint32_t a) { return mem.write_pages ? mem.write_pages[(a >> 16) & 0xFF] : nullptr; }
+// A present page's bytes, or null. Without the host's tables the kit reads an
+// empty one, so that no access has to test for the table.
+HOT const uint8_t* read_page(uint32_t a) { return mem.read_pages[(a >> 16) & 0xFF]; }
+HOT uint8_t* write_page(uint32_t a) { return mem.write_pages[(a >> 16) & 0xFF]; }
 HOT uint32_t page_word(const uint8_t* p, uint32_t a) {
     const uint32_t o = a & 0xFFFE;
     return (uint32_t)p[o] << 8 | p[o + 1];
@@ -1081,8 +1084,8 @@ void interp_init() {
 
 void interp_set_memory(const interp_memory& memory) {
     const interp_memory d = default_memory();
-    mem.read_pages = memory.read_pages;
-    mem.write_pages = memory.write_pages;
+    mem.read_pages = memory.read_pages ? memory.read_pages : d.read_pages;
+    mem.write_pages = memory.write_pages ? memory.write_pages : d.write_pages;
     mem.read8 = memory.read8 ? memory.read8 : d.read8;
     mem.read16 = memory.read16 ? memory.read16 : d.read16;
     mem.read32 = memory.read32 ? memory.read32 : d.read32;

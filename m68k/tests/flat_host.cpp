@@ -50,8 +50,8 @@ void (*flat_on_write)(uint32_t address) = nullptr;
 #endif
 
 namespace {
-// The kit's memory: every access through a callback, as a host without page
-// tables gives it.
+// The kit's memory callbacks (in the test build, every access comes through
+// them and is logged).
 uint32_t read8(uint32_t a) { LOGGED(FLAT_READ, 1, a, flat_ram[a & 0xFFFFFF]); }
 uint32_t read16(uint32_t a) { LOGGED(FLAT_READ, 2, a, rd16(a)); }
 uint32_t read32(uint32_t a) { LOGGED(FLAT_READ, 4, a, flat_read32(a)); }
@@ -76,8 +76,21 @@ uint32_t read_pc32(uint32_t a) { LOGGED(FLAT_READ_PC, 4, a, flat_read32(a)); }
 uint32_t dasm_read16(uint32_t a) { return rd16(a); }
 }  // namespace
 
+#ifndef FLAT_HOST_LOG
+// Outside the test build the kit reads and writes the RAM's pages itself,
+// except for writes to the first page, where the done flag is watched.
+uint8_t* read_pages[256];
+uint8_t* write_pages[256];
+#endif
+
 void flat_attach() {
     interp_memory m;
+#ifndef FLAT_HOST_LOG
+    for (int i = 0; i < 256; i++) read_pages[i] = write_pages[i] = flat_ram + (i << 16);
+    write_pages[0] = nullptr;
+    m.read_pages = read_pages;
+    m.write_pages = write_pages;
+#endif
     m.read8 = read8;
     m.read16 = read16;
     m.read32 = read32;
