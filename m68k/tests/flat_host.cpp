@@ -76,21 +76,10 @@ uint32_t read_pc32(uint32_t a) { LOGGED(FLAT_READ_PC, 4, a, flat_read32(a)); }
 uint32_t dasm_read16(uint32_t a) { return rd16(a); }
 }  // namespace
 
-#ifndef FLAT_HOST_LOG
-// Outside the test build the kit reads and writes the RAM's pages itself,
-// except for writes to the first page, where the done flag is watched.
-uint8_t* read_pages[256];
-uint8_t* write_pages[256];
-#endif
-
-void flat_attach() {
+void flat_attach(uint8_t* const* read_pages, uint8_t* const* write_pages) {
     interp_memory m;
-#ifndef FLAT_HOST_LOG
-    for (int i = 0; i < 256; i++) read_pages[i] = write_pages[i] = flat_ram + (i << 16);
-    write_pages[0] = nullptr;
     m.read_pages = read_pages;
     m.write_pages = write_pages;
-#endif
     m.read8 = read8;
     m.read16 = read16;
     m.read32 = read32;
@@ -120,7 +109,17 @@ bool load_workload(const char* image_path) {
     flat_write32(4, 0x00001000);
     interp_init();
     interp_set_cpu_type(1);
+#ifdef FLAT_HOST_LOG
     flat_attach();
+#else
+    // Outside the test build the kit reads and writes the RAM's pages itself,
+    // except for writes to the first page, where the done flag is watched.
+    static uint8_t* read_pages[256];
+    static uint8_t* write_pages[256];
+    for (int i = 0; i < 256; i++) read_pages[i] = write_pages[i] = flat_ram + (i << 16);
+    write_pages[0] = nullptr;
+    flat_attach(read_pages, write_pages);
+#endif
     interp_set_reg(INTERP_REG_SR, 0x2700);
     interp_set_reg(INTERP_REG_A7, flat_read32(0));
     interp_set_reg(INTERP_REG_PC, flat_read32(4));

@@ -7,8 +7,9 @@
 extern uint8_t flat_ram[1 << 24];
 
 void flat_clear();
-// Hands the kit this memory (after interp_init, which drops it).
-void flat_attach();
+// Hands the kit this memory (after interp_init, which drops it): the callbacks,
+// and the page tables given (none: every access through a callback).
+void flat_attach(uint8_t* const* read_pages = nullptr, uint8_t* const* write_pages = nullptr);
 uint32_t flat_read32(uint32_t address);
 void flat_write32(uint32_t address, uint32_t value);
 

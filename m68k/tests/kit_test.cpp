@@ -582,6 +582,42 @@ TEST(BusOrder, FetchesAndPcRelativeReadsUseTheirOwnCallbacks) {
     EXPECT_EQ(reg(INTERP_REG_PC), 0x2000u);
 }
 
+TEST(BusOrder, PresentPagesAreUsedDirectlyAndEveryOtherAccessCallsBack) {
+    // Reads of $000000-$00FFFF from the page (bits above 23 dropped), writes
+    // there and everything from $010000 up through the callbacks.
+    static uint8_t* read_pages[256];
+    static uint8_t* const write_pages[256] = {};
+    read_pages[0] = flat_ram;
+    auto with_pages = [] { flat_attach(read_pages, write_pages); };
+    // MOVE.W $5000.W,D0: fetches and the read from the page, no callback
+    auto log = run_logged({0x3038, 0x5000}, [] {
+        flat_attach(read_pages, write_pages);
+        flat_ram[0x5000] = 0x12;
+        flat_ram[0x5001] = 0x34;
+    });
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(reg(INTERP_REG_D0), 0x1234u);
+    // MOVE.B $FF005001,D0: the 24-bit address of the same page
+    log = run_logged({0x1039, 0xFF00, 0x5001}, [] {
+        flat_attach(read_pages, write_pages);
+        flat_ram[0x5001] = 0x56;
+    });
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(reg(INTERP_REG_D0) & 0xFF, 0x56u);
+    // MOVE.L $FFFE.W,D0 (sign-extended to $FFFFFE: page $FF, absent): one long read callback
+    log = run_logged({0x2038, 0xFFFE}, with_pages);
+    EXPECT_EQ(log, (std::vector<flat_access>{{FLAT_READ, 4, 0xFFFFFFFE, 0}}));
+    // MOVE.L $00FFFE.L,D0: the high word's page is present, the low word's is not
+    log = run_logged({0x2039, 0x0000, 0xFFFE}, with_pages);
+    EXPECT_EQ(log, (std::vector<flat_access>{{FLAT_READ, 4, 0xFFFE, 0}}));
+    // MOVE.W D0,$5000.W: no write page, so the write calls back
+    log = run_logged({0x31C0, 0x5000}, [] {
+        flat_attach(read_pages, write_pages);
+        interp_set_reg(INTERP_REG_D0, 0xBEEF);
+    });
+    EXPECT_EQ(log, (std::vector<flat_access>{{FLAT_WRITE, 2, 0x5000, 0xBEEF}}));
+}
+
 // ---- workload ------------------------------------------------------------------------
 
 TEST(Workload, ShortRunChecksumAndInstructionCount) {
