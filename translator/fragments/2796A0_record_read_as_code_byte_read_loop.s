@@ -1,7 +1,7 @@
-; palette record read as code: six byte operations, then an endless loop that
+; palette record read as code: a byte copy and five byte operations, then an endless loop that
 ; reads a program byte
         org     $2796A0
-        or.b    d0, d1                  ; 2796A0
+        move.b  d1, d0                  ; 2796A0
         and.b   d2, d3                  ; 2796A2
         or.b    d4, d5                  ; 2796A4
         and.b   d6, d7                  ; 2796A6

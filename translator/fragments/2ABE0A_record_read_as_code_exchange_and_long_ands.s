@@ -1,6 +1,6 @@
 ; palette record read as code: an OR into D1.b, a long read below A0, D4
 ; exchanged with the stack pointer and ANDed into the longs at A0 to A7 with
-; byte reads at A0 between, then a branch onto an illegal word
+; byte reads at A0 between, two no-ops, then a branch onto an illegal word
         org     $2ABE0A
         ori.b   #$67, d1                ; 2ABE0A
         move.l  -(a0), d0               ; 2ABE0E
@@ -18,6 +18,8 @@
         and.l   d4, (a6)                ; 2ABE26
         and.l   d4, (a7)                ; 2ABE28
         move.b  (a0), d0                ; 2ABE2A
-        bra.s   $2ABEA2                 ; 2ABE2C
-        filler  116                     ; 2ABE2E
+        nop                             ; 2ABE2C
+        nop                             ; 2ABE2E
+        bra.s   $2ABEA2                 ; 2ABE30
+        filler  112                     ; 2ABE32
         .word   $4AFC                   ; 2ABEA2 illegal
