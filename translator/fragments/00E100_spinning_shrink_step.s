@@ -1,12 +1,12 @@
 ; spinning shrink: bytes +104 and +105 step the two shrink indices; while +105 does not wrap,
 ; the scale bytes +46/+47 come from the table at $07719C, the speed grows by $350 and the
 ; position is turned through $002DB6 (continued at $00E160); when it wraps the next frames
-; run $00E214 at full size with byte +46 counting down
+; run $00E114 at full size with byte +46 counting down
         org     $00E100
         .word   $0068                   ; 00E100 ori.w #$522C, 105(a0) (offset word of the instruction before)
         addq.b  #1, 105(a4)             ; 00E102
         bcc.s   $00E120                 ; 00E106
-        move.l  #$0000E214, (a4)        ; 00E108 its low word reads as ROXR.B #1,D4 from $00E10C
+        move.l  #$0000E114, (a4)        ; 00E108 its low word reads as ROXL.B #8,D4 from $00E10C
         move.w  #$FFFF, 46(a4)          ; 00E10E
         subi.b  #$10, 46(a4)            ; 00E114
         bcc.s   $00E148                 ; 00E11A
