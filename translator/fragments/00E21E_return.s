@@ -1,0 +1,3 @@
+; no debug switch: back to the caller
+        org     $00E21E
+        rts                             ; 00E21E
