@@ -57,7 +57,7 @@
         blt.s   $2C2EE4                ; 2C2F3C
         move.b  d1, d4                 ; 2C2F3E
         subq.b  #2, d2                 ; 2C2F40
-        bge.s   $2C2F16                ; 2C2F42
+        bge.s   $2C2EE4                ; 2C2F42
         asr.l   d0, d0                 ; 2C2F44
         move.w  -(a0), d0              ; 2C2F46
         bmi.s   $2C2F26                ; 2C2F48
