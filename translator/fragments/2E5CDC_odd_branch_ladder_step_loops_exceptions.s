@@ -1,10 +1,16 @@
 ; data read as code: a ladder of branches on the flags to odd addresses and onto a line-F
 ; and an illegal opcode, then steps of D3.b down by 2 that repeat while not negative and
-; lead back to the ladder
+; lead back to the ladder; the record at $2E5CE2 before the ladder loads A6 from the word at
+; (A5), ORs $66 into the byte below A0 and reads the long at A0 back into D0
         org     $2E5CDC
         move.b  d1, d4                 ; 2E5CDC
         bra.s  $2E5CEE                 ; 2E5CDE
-        filler  14                     ; 2E5CE0
+        filler  2                      ; 2E5CE0
+        move.b  d1, d4                 ; 2E5CE2
+        movea.w (a5), a6               ; 2E5CE4
+        ori.b   #$66, -(a0)            ; 2E5CE6
+        move.l  (a0)+, d0              ; 2E5CEA
+        subq.b  #2, d3                 ; 2E5CEC
         .word   $6500,$0075            ; 2E5CEE bcs.w $2E5D65
         .word   $6900,$00AB            ; 2E5CF2 bvs.w $2E5D9F
         .word   $6700,$0081            ; 2E5CF6 beq.w $2E5D79
