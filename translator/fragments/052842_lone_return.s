@@ -1,0 +1,3 @@
+; lone return
+        org     $052842
+        rts                             ; 052842
