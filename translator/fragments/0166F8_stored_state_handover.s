@@ -9,10 +9,9 @@
         jsr     $004D50.l               ; 0166FC animation step
         move.l  #$00016708, (a4)        ; 016702
         tst.b   (a6)                    ; 016708
-        bne.s   $016716                 ; 01670A
-        tst.b   124(a4)                 ; 01670C obj_anim_hold
-        bmi.s   $016716                 ; 016710
-        bra.w   $014AB8                 ; 016712 frame tail
+        bne.w   $016716                 ; 01670A
+        tst.b   124(a4)                 ; 01670E obj_anim_hold
+        bpl.w   $014AB8                 ; 016712 frame tail
         clr.l   308(a4)                 ; 016716 obj_state_routine
         jsr     $011BDE.l               ; 01671A
         bra.w   $0169EE                 ; 016720 flags clear, back at $0169F4

@@ -49,7 +49,7 @@
         bmi.w   $0230F0                 ; 0230E8
         bra.w   $023126                 ; 0230EC
         btst    #4, 224(a4)             ; 0230F0
-        bne.s   $023126                 ; 0230F6
-        clr.b   333(a4)                 ; 0230F8
-        moveq   #0, d6                  ; 0230FC
-        bra.w   $022BF4                 ; 0230FE
+        bne.w   $023126                 ; 0230F6
+        moveq   #0, d6                  ; 0230FA
+        clr.b   333(a4)                 ; 0230FC
+        bra.w   $022BF4                 ; 023100
