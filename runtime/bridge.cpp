@@ -10,7 +10,6 @@
 #include "runtime/runtime.h"
 #include "runtime/verify.h"
 
-int interp_active;
 
 void cpu_sync_to_interp() {
     interp_set_reg(INTERP_REG_SR, cpu_pack_sr());
@@ -38,9 +37,6 @@ void cpu_sync_from_interp() {
     cpu_state.stopped = interp_is_stopped() ? 1 : 0;
 }
 
-void update_interp_irq() {
-    if (interp_active) interp_set_irq(irq_level(irq_pending));
-}
 
 // The kit reaches the address space through the page tables, and through the
 // callbacks below for what the tables leave out. In compare mode every access

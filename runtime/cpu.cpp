@@ -7,8 +7,6 @@
 #include "runtime/page_access.h"
 
 cpu_context cpu_state;
-int64_t cycles;
-int64_t slice_end;
 uint64_t native_insn_count;
 
 uint16_t cpu_pack_sr() { return (uint16_t)alu_sr_pack(cpu_state); }

@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 
+#include "runtime/machine.h"
+
 struct cpu_context {
     uint32_t d[8];
     uint32_t a[8];        // a[7] is always the active stack pointer
@@ -15,8 +17,6 @@ struct cpu_context {
 };
 
 extern cpu_context cpu_state;
-extern int64_t cycles;              // 68000 cycles since power-on
-extern int64_t slice_end;           // generated code returns once cycles >= slice_end
 extern uint64_t native_insn_count;  // instructions run by generated routines
 
 // Status register packing: T15 S13 I10-8 X4 N3 Z2 V1 C0.

@@ -171,12 +171,6 @@ void run_cpu(int64_t target) {
     }
 }
 
-void limit_timeslice(int64_t t) {
-    if (t < slice_end) {
-        slice_end = t;
-        if (interp_active) interp_end_timeslice();
-    }
-}
 
 void fatal_bad_entry(uint32_t pc) {
     fprintf(stderr, "fatal: recompiled routine entered at $%06X, which it does not contain\n", pc);

@@ -1,11 +1,21 @@
-// Machine-wide timing and interrupt-request state shared between subsystems.
+// Machine-wide timing and interrupt-request state shared between subsystems:
+// the lowest layer of the machine, below the chips (runtime/machine.cpp).
 #pragma once
 #include <cstdint>
 
+extern int64_t cycles;             // 68000 cycles since power-on
+extern int64_t slice_end;          // generated code returns once cycles >= slice_end
 extern int64_t frame_start;        // cycle time of the current frame's line -16
 extern int64_t timer_next;         // next raster-timer event, INT64_MAX when off (video chip)
 extern int64_t watchdog_deadline;  // watchdog expiry (scheduler)
 extern uint8_t irq_pending;        // bit 0 vblank (level 1), bit 1 timer (2), bit 2 reset (3)
+extern int interp_active;          // set while the interpreter kit holds the 68000 context
+
+// Ends the running slice at time t at the latest: slice_end := t when that is
+// earlier, and the interpreter, when it runs, returns after its instruction.
+void limit_timeslice(int64_t t);
+// Hands the interpreter, when it runs, the level of irq_pending.
+void update_interp_irq();
 
 constexpr int64_t kLineCycles = 768;
 constexpr int64_t kFrameCycles = 202752;

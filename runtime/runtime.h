@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "runtime/machine.h"
+
 typedef void (*native_routine)();
 
 struct entry_point {
@@ -16,7 +18,6 @@ struct native_code_span;
 // Dispatcher
 void build_dispatch_tables(const entry_point* entries, size_t count, int interp_only);
 void run_cpu(int64_t target);
-void limit_timeslice(int64_t t);
 [[noreturn]] void fatal_bad_entry(uint32_t pc);
 native_routine* dispatch_slot(uint32_t address);   // null when the address has no slot
 native_routine routine_at(uint32_t pc);            // the routine the dispatcher enters at pc, or null
@@ -27,10 +28,8 @@ extern int interp_only;
 extern uint64_t stat_native_blocks, stat_native_insns, stat_interp_insns;
 
 // Interpreter bridge
-extern int interp_active;
 void cpu_sync_to_interp();
 void cpu_sync_from_interp();
-void update_interp_irq();
 // Hands the interpreter kit the machine's memory: the page tables (none in
 // compare mode) and the callbacks below. Called after interp_init and whenever
 // compare mode changes.

@@ -7,8 +7,6 @@
 #include "sound/sound.h"
 #include "video/video.h"
 
-int64_t frame_start;
-int64_t watchdog_deadline;
 
 // The part of the reset common to power-on and the watchdog.
 static void reset_machine() {

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "runtime/cpu.h"
+#include "runtime/machine.h"
 #include "sound/sound_state.h"
 
 namespace {

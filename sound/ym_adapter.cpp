@@ -8,7 +8,7 @@
 #include <cstring>
 #include <new>
 
-#include "runtime/cpu.h"
+#include "runtime/machine.h"
 
 orvane_ym* ym_adapter = nullptr;
 

@@ -3,9 +3,7 @@
 #include "video/video.h"
 #include <climits>
 #include <cstring>
-#include "runtime/cpu.h"
 #include "runtime/machine.h"
-#include "runtime/runtime.h"
 #include "video/video_state.h"
 
 uint16_t vram[65536];
@@ -18,8 +16,6 @@ uint8_t auto_anim_countdown;
 uint8_t auto_anim_counter;
 uint32_t timer_reload;
 
-int64_t timer_next = INT64_MAX;
-uint8_t irq_pending;
 
 namespace {
 

@@ -6,10 +6,9 @@
 #include <cstring>
 #include <vector>
 
-#include "runtime/cpu.h"
+#include "runtime/machine.h"
 #include "sound/sound_state.h"
 
-int64_t cycles = 0;
 
 // ---- stand-in chip: frame k has left = k & 0xFFFF, right = k >> 16 ----
 namespace {

@@ -8,10 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "runtime/cpu.h"
+#include "runtime/machine.h"
 #include "sound/sound_state.h"
 
-int64_t cycles = 0;
 
 namespace {
 

@@ -2,9 +2,9 @@
 // interrupt acknowledge and vertical blank.
 #include <gtest/gtest.h>
 #include <climits>
-#include "runtime/cpu.h"
+#include "m68k/interp.h"
 #include "runtime/machine.h"
-#include "video/tests/fake_runtime.h"
+#include "video/tests/machine_state_reset.h"
 #include "video/video.h"
 #include "video/video_state.h"
 
@@ -17,7 +17,7 @@ constexpr uint32_t kAddr = kChip + 0x0, kData = kChip + 0x2, kModulo = kChip + 0
 class VideoChip : public ::testing::Test {
 protected:
     void SetUp() override {
-        fake_runtime_reset();
+        machine_state_reset();
         video_chip_reset();
         irq_pending = 0;
     }
@@ -149,7 +149,7 @@ TEST_F(VideoChip, TimerStartsOnlyFromLowWordWithModeBit) {
     video_reg_write(kTimerLow, 99);
     EXPECT_EQ(timer_reload, 0x10063u);
     EXPECT_EQ(timer_next_event(), 1000 + (0x10063 + 1) * 2);
-    EXPECT_EQ(fake_slice_limit, timer_next_event()) << "the running code is told to stop in time";
+    EXPECT_EQ(slice_end, timer_next_event()) << "the running code is told to stop in time";
 }
 
 TEST_F(VideoChip, TimerReloadValues) {
@@ -165,13 +165,13 @@ TEST_F(VideoChip, TimerReloadValues) {
     };
     video_reg_write(kMode, 0x20);
     for (const Case& c : cases) {
-        fake_runtime_reset();
+        machine_state_reset();
         cycles = 5000;
         video_reg_write(kTimerHigh, static_cast<uint16_t>(c.reload >> 16));
         video_reg_write(kTimerLow, static_cast<uint16_t>(c.reload));
         int64_t expected = c.next == INT64_MAX ? INT64_MAX : 5000 + c.next;
         EXPECT_EQ(timer_next_event(), expected) << std::hex << c.reload;
-        EXPECT_EQ(fake_limit_calls, c.next == INT64_MAX ? 0 : 1);
+        EXPECT_EQ(slice_end, expected) << "a timer that never fires does not cut the slice";
     }
 }
 
@@ -186,7 +186,7 @@ TEST_F(VideoChip, TimerFireRequestAndRepeat) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << std::hex << "mode " << int(c.mode));
-        fake_runtime_reset();
+        machine_state_reset();
         video_chip_reset();
         irq_pending = 0;
         video_reg_write(kMode, c.mode);
@@ -198,7 +198,7 @@ TEST_F(VideoChip, TimerFireRequestAndRepeat) {
         EXPECT_EQ(irq_pending, c.irq_after);
         EXPECT_EQ(timer_next_event(), c.repeats ? 300 : INT64_MAX);
         if (c.repeats) {
-            EXPECT_EQ(fake_slice_limit, 200) << "lowest limit handed out so far";
+            EXPECT_EQ(slice_end, 200) << "lowest limit handed out so far";
         }
     }
 }
@@ -225,12 +225,18 @@ TEST_F(VideoChip, AcknowledgeClearsRequestBits) {
         {0, 7}, {1, 3}, {2, 5}, {4, 6}, {3, 1}, {7, 0}, {0xFFF8, 7}, {0xFFFF, 0},
     };
     for (const Case& c : cases) {
+        // The interpreter runs with mask 0, so it takes whatever level it is handed.
+        interp_init();
+        interp_set_reg(INTERP_REG_SR, 0x2000);
+        interp_active = 1;
         irq_pending = 7;
-        int updates = fake_irq_updates;
         video_reg_write(kAck, c.value);
         EXPECT_EQ(irq_pending, c.left) << c.value;
-        EXPECT_EQ(fake_irq_updates, updates + 1) << "every write hands the level to the interpreter";
+        interp_execute(1);
+        EXPECT_EQ((interp_get_reg(nullptr, INTERP_REG_SR) >> 8) & 7, uint32_t(irq_level(c.left)))
+            << c.value << ": every write hands the level to the interpreter";
     }
+    interp_active = 0;
 }
 
 TEST_F(VideoChip, VerticalBlankRequestAndAutoAnimation) {
@@ -268,7 +274,7 @@ TEST_F(VideoChip, VerticalBlankStartsTimerWithModeBit) {
     video_reg_write(kMode, 0x40);
     raise_vblank();
     EXPECT_EQ(timer_next_event(), 184894 + 20);
-    EXPECT_EQ(fake_slice_limit, 184894 + 20);
+    EXPECT_EQ(slice_end, 184894 + 20);
 }
 
 }  // namespace

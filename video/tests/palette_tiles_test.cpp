@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 #include <random>
 #include <vector>
-#include "video/tests/fake_runtime.h"
+#include "video/tests/machine_state_reset.h"
 #include "video/video.h"
 #include "video/video_state.h"
 

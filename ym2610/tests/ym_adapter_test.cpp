@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "runtime/machine.h"
 #include "sound/ym_adapter.h"
 
 // What the adapter needs of the rest of the machine, kept here so the
 // adapter is tested on its own.
-int64_t cycles = 0;
 int64_t sound_now = 0;
 int audio_trace = 0;
 namespace {
