@@ -36,6 +36,7 @@
 #include "m68k/decode.h"
 #include "m68k/disasm.h"
 #include "m68k/ea.h"
+#include "m68k/page_table.h"
 #include "m68k/status.h"
 
 namespace {
@@ -94,15 +95,12 @@ interp_memory mem = default_memory();
 
 // A present page's bytes, or null. Without the host's tables the kit reads an
 // empty one, so that no access has to test for the table.
-HOT const uint8_t* read_page(uint32_t a) { return mem.read_pages[(a >> 16) & 0xFF]; }
-HOT uint8_t* write_page(uint32_t a) { return mem.write_pages[(a >> 16) & 0xFF]; }
-HOT uint32_t page_word(const uint8_t* p, uint32_t a) {
-    const uint32_t o = a & 0xFFFE;
-    return (uint32_t)p[o] << 8 | p[o + 1];
-}
+HOT const uint8_t* read_page(uint32_t a) { return page_of(mem.read_pages, a); }
+HOT uint8_t* write_page(uint32_t a) { return page_of(mem.write_pages, a); }
+HOT uint32_t page_word(const uint8_t* p, uint32_t a) { return page_read16(p, a); }
 
 HOT uint32_t bus_read8(uint32_t a) {
-    if (const uint8_t* p = read_page(a)) return p[a & 0xFFFF];
+    if (const uint8_t* p = read_page(a)) return page_read8(p, a);
     return mem.read8(a) & 0xFF;
 }
 HOT uint32_t bus_read16(uint32_t a) {
@@ -117,16 +115,14 @@ HOT uint32_t bus_read32(uint32_t a) {
 }
 HOT void bus_write8(uint32_t a, uint32_t v) {
     if (uint8_t* p = write_page(a)) {
-        p[a & 0xFFFF] = (uint8_t)v;
+        page_write8(p, a, v);
         return;
     }
     mem.write8(a, v & 0xFF);
 }
 HOT void bus_write16(uint32_t a, uint32_t v) {
     if (uint8_t* p = write_page(a)) {
-        const uint32_t o = a & 0xFFFE;
-        p[o] = (uint8_t)(v >> 8);
-        p[o + 1] = (uint8_t)v;
+        page_write16(p, a, v);
         return;
     }
     mem.write16(a, v & 0xFFFF);
@@ -161,7 +157,7 @@ template <int SZ> HOT uint32_t mread(uint32_t a) {
 }
 template <int SZ> HOT uint32_t pcread(uint32_t a) {
     if (const uint8_t* p = read_page(a)) {
-        if constexpr (SZ == 1) return p[a & 0xFFFF];
+        if constexpr (SZ == 1) return page_read8(p, a);
         else if constexpr (SZ == 2) return page_word(p, a);
         else if (const uint8_t* q = read_page(a + 2)) return page_word(p, a) << 16 | page_word(q, a + 2);
     }

@@ -57,12 +57,11 @@ uint64_t interp_run_watched(const interp_watch& watch);
 void interp_watch_clock();
 
 // How the kit reaches memory: the host's callbacks and, optionally, its page
-// tables. A page table has 256 entries, one per 64 KB of the 24-bit address
-// space (address bits 23-16); an entry points at the page's bytes in 68000 order
-// or is null. An access whose page is present is made on those bytes, exactly
-// as the host's callbacks would make it: addresses are 24-bit, words drop
-// address bit 0 and are big-endian, longs are two word accesses (high word at
-// the address first). Every other access calls the callback, with the address
+// tables (m68k/page_table.h: 256 entries by address bits 23-16, each the
+// page's bytes in 68000 order or null). An access whose page is present is
+// made on those bytes, exactly as the host's callbacks would make it: addresses
+// are 24-bit, words drop address bit 0 and are big-endian, longs are two word
+// accesses (high word at the address first). Every other access calls the callback, with the address
 // as the kit holds it. The kit reads the table entries at each access, so the
 // host may change them at any time; with no table every access calls the
 // callbacks. interp_init puts the defaults back: no tables, reads that return
