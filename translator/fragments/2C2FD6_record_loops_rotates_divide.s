@@ -1,6 +1,7 @@
-; data read as code, the first copy from $2C2FD6 on: records that step D3, D4 or D1 down by 2
-; with branches to odd addresses or back to $2C2FD4, $2C2FEE, $2C2FF6 and $2C3000, word and
-; long reads below A0 and a shift of the word there; then rotates of D0 through X by its own
+; data read as code, the first copy from $2C2FD6 on: records that step D3 or D1 down by 2 with
+; branches to odd addresses or back to $2C2FD4; ANDs of the words below A0 into D0.w and long
+; reads below A0 with sign branches back to $2C2FEE, $2C2FF6 and $2C3000 (the branch at $2C3008
+; is reached only from its own entry); then rotates of D0 through X by its own
 ; low bits, ORs into D2.b and D0 divided by its own low word, whose following word branch
 ; takes the next record's head word ($1801) as its displacement, to an odd address
         org     $2C2FD6
@@ -15,24 +16,23 @@
         ori.b   #$D4, d2               ; 2C2FE6
         move.b  d1, d4                 ; 2C2FEA
         subq.b  #2, d3                 ; 2C2FEC
-        asr.w   -(a0)                  ; 2C2FEE
-        subq.b  #2, d4                 ; 2C2FF0
-        bge.s   $2C3005                ; 2C2FF2
-        roxr.b  d0, d0                 ; 2C2FF4
-        move.b  d1, d4                 ; 2C2FF6
-        subq.b  #2, d3                 ; 2C2FF8
-        blt.s   $2C2FEE                ; 2C2FFA
-        move.w  -(a0), d0              ; 2C2FFC
-        bmi.s   $2C2FF6                ; 2C2FFE
-        move.b  d1, d4                 ; 2C3000
-        subq.b  #2, d3                 ; 2C3002
-        bvs.s   $2C3000                ; 2C3004
+        and.w   -(a0), d0              ; 2C2FEE
+        move.b  d6, d4                 ; 2C2FF0
+        addi.b  #$40, d3               ; 2C2FF2
+        and.w   -(a0), d0              ; 2C2FF6
+        bpl.s   $2C2FE9                ; 2C2FF8
+        move.l  -(a0), d0              ; 2C2FFA
+        bpl.s   $2C2FEE                ; 2C2FFC
+        blt.s   $2C3005                ; 2C2FFE
+        move.l  -(a0), d0              ; 2C3000
+        bpl.s   $2C2FF6                ; 2C3002
+        bra.s   $2C300C                ; 2C3004
         move.b  d1, d4                 ; 2C3006
-        subq.b  #2, d1                 ; 2C3008
-        asr.l   #8, d0                 ; 2C300A
-        and.w   -(a0), d0              ; 2C300C
-        move.l  -(a0), d0              ; 2C300E
-        bpl.s   $2C2FF6                ; 2C3010
+        bge.s   $2C2FFD                ; 2C3008
+        subq.b  #2, d3                 ; 2C300A
+        move.l  -(a0), d0              ; 2C300C
+        bpl.s   $2C3000                ; 2C300E
+        asr.l   #8, d0                 ; 2C3010
         tst.l   d0                     ; 2C3012
         move.b  d1, d4                 ; 2C3014
         subq.b  #2, d3                 ; 2C3016

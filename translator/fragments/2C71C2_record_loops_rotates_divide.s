@@ -1,5 +1,5 @@
-; data read as code: the bytes of $2C2FD6-$2C3052 again, $41EC higher: records stepping D3, D4
-; or D1 down by 2 with odd branches and loops, reads below A0, rotates of D0 through X, ORs into
+; data read as code: the bytes of $2C2FD6-$2C3052 again, $41EC higher: records stepping D3 or
+; D1 down by 2 with odd branches, ANDs and long reads below A0 with sign branches and loops, rotates of D0 through X, ORs into
 ; D2.b and D0 divided by its own low word, then a word branch to an odd address
         org     $2C71C2
         move.b  d1, d4                 ; 2C71C2
@@ -13,24 +13,23 @@
         ori.b   #$D4, d2               ; 2C71D2
         move.b  d1, d4                 ; 2C71D6
         subq.b  #2, d3                 ; 2C71D8
-        asr.w   -(a0)                  ; 2C71DA
-        subq.b  #2, d4                 ; 2C71DC
-        bge.s   $2C71F1                ; 2C71DE
-        roxr.b  d0, d0                 ; 2C71E0
-        move.b  d1, d4                 ; 2C71E2
-        subq.b  #2, d3                 ; 2C71E4
-        blt.s   $2C71DA                ; 2C71E6
-        move.w  -(a0), d0              ; 2C71E8
-        bmi.s   $2C71E2                ; 2C71EA
-        move.b  d1, d4                 ; 2C71EC
-        subq.b  #2, d3                 ; 2C71EE
-        bvs.s   $2C71EC                ; 2C71F0
+        and.w   -(a0), d0              ; 2C71DA
+        move.b  d6, d4                 ; 2C71DC
+        addi.b  #$40, d3               ; 2C71DE
+        and.w   -(a0), d0              ; 2C71E2
+        bpl.s   $2C71D5                ; 2C71E4
+        move.l  -(a0), d0              ; 2C71E6
+        bpl.s   $2C71DA                ; 2C71E8
+        blt.s   $2C71F1                ; 2C71EA
+        move.l  -(a0), d0              ; 2C71EC
+        bpl.s   $2C71E2                ; 2C71EE
+        bra.s   $2C71F8                ; 2C71F0
         move.b  d1, d4                 ; 2C71F2
-        subq.b  #2, d1                 ; 2C71F4
-        asr.l   #8, d0                 ; 2C71F6
-        and.w   -(a0), d0              ; 2C71F8
-        move.l  -(a0), d0              ; 2C71FA
-        bpl.s   $2C71E2                ; 2C71FC
+        bge.s   $2C71E9                ; 2C71F4
+        subq.b  #2, d3                 ; 2C71F6
+        move.l  -(a0), d0              ; 2C71F8
+        bpl.s   $2C71EC                ; 2C71FA
+        asr.l   #8, d0                 ; 2C71FC
         tst.l   d0                     ; 2C71FE
         move.b  d1, d4                 ; 2C7200
         subq.b  #2, d3                 ; 2C7202

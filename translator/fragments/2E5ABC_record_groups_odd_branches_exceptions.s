@@ -132,22 +132,21 @@
         ori.b   #$D4, d2               ; 2E5BF6
         move.b  d1, d4                 ; 2E5BFA
         subq.b  #2, d3                 ; 2E5BFC
-        asr.w   -(a0)                  ; 2E5BFE
-        subq.b  #2, d4                 ; 2E5C00
-        bge.s   $2E5C15                ; 2E5C02
-        roxr.b  d0, d0                 ; 2E5C04
-        move.b  d1, d4                 ; 2E5C06
-        subq.b  #2, d3                 ; 2E5C08
-        blt.s   $2E5BFE                ; 2E5C0A
-        move.w  -(a0), d0              ; 2E5C0C
-        bmi.s   $2E5C06                ; 2E5C0E
-        move.b  d1, d4                 ; 2E5C10
-        subq.b  #2, d3                 ; 2E5C12
-        bvs.s   $2E5C10                ; 2E5C14
+        and.w   -(a0), d0              ; 2E5BFE
+        move.b  d6, d4                 ; 2E5C00
+        addi.b  #$40, d3               ; 2E5C02
+        and.w   -(a0), d0              ; 2E5C06
+        bpl.s   $2E5BF9                ; 2E5C08
+        move.l  -(a0), d0              ; 2E5C0A
+        bpl.s   $2E5BFE                ; 2E5C0C
+        blt.s   $2E5C15                ; 2E5C0E
+        move.l  -(a0), d0              ; 2E5C10
+        bpl.s   $2E5C06                ; 2E5C12
+        bra.s   $2E5C1C                ; 2E5C14
         move.b  d1, d4                 ; 2E5C16
-        subq.b  #2, d1                 ; 2E5C18
-        asr.l   #8, d0                 ; 2E5C1A
-        and.w   -(a0), d0              ; 2E5C1C
-        move.l  -(a0), d0              ; 2E5C1E
-        bpl.s   $2E5C06                ; 2E5C20
+        bge.s   $2E5C0D                ; 2E5C18
+        subq.b  #2, d3                 ; 2E5C1A
+        move.l  -(a0), d0              ; 2E5C1C
+        bpl.s   $2E5C10                ; 2E5C1E
+        asr.l   #8, d0                 ; 2E5C20
         tst.l   d0                     ; 2E5C22
