@@ -1,7 +1,22 @@
-; data read as code: the bytes of $2C30AE-$2C31CE again, $41EC higher: a branch and long
-; reads below A0 with odd branches on the flags, compares with the long at (A3) and the word at
+; data read as code: the bytes of $2C307E-$2C31CE again, $41EC higher: the record at $2C726A
+; (MOVE.B D1,D4 and $31 ORed into D2.b), the ladder of odd branches, long reads below A0 with odd
+; branches on the flags, compares with the long at (A3) and the word at
 ; $6D7E(A7), the loops of D3.b steps down by 2, and a branch onto an illegal opcode
-        org     $2C729A
+        org     $2C726A
+        move.b  d1, d4                 ; 2C726A
+        ori.b   #$31, d2               ; 2C726C
+        move.w  -(a0), d0              ; 2C7270
+        moveq   #-48, d0               ; 2C7272
+        abcd    d0, d3                 ; 2C7274
+        .word   $6500,$0063            ; 2C7276 bcs.w $2C72DB
+        .word   $6900,$0071            ; 2C727A bvs.w $2C72ED
+        .word   $6700,$0093            ; 2C727E beq.w $2C7313
+        .word   $6B00,$00CB            ; 2C7282 bmi.w $2C734F
+        .word   $6D00,$00CD            ; 2C7286 blt.w $2C7355
+        .word   $6200,$00CB            ; 2C728A bhi.w $2C7357
+        .word   $6600,$00CF            ; 2C728E bne.w $2C735F
+        .word   $6A00,$00D3            ; 2C7292 bpl.w $2C7367
+        .word   $6C00,$00E3            ; 2C7296 bge.w $2C737B
         .word   $6E00,$0109            ; 2C729A bgt.w $2C73A5
         move.l  -(a0), d0              ; 2C729E
         move.b  d1, d4                 ; 2C72A0
