@@ -51,7 +51,11 @@
         move.w  (a4), d0                ; 001988
         move.w  2(a4), d1               ; 00198A
         jsr     $006320.l               ; 00198E cell address
-        filler  22                      ; 001994
+        movea.l 8(a4), a0               ; 001994 message text
+        move.w  #$1300, d0              ; 001998 attribute $13
+        move.l  #$00200000, d1          ; 00199C one column per character
+        jsr     $0061F8.l               ; 0019A2 string writer
+        rts                             ; 0019A8
         move.w  (a4), d0                ; 0019AA
         move.w  2(a4), d1               ; 0019AC
         move.w  #$0013, d2              ; 0019B0
