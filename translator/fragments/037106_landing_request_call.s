@@ -1,0 +1,3 @@
+; landing request
+        org     $037106
+        jsr     $017316.l               ; 037106
