@@ -5,10 +5,10 @@
         move.b  $320000.l, d0           ; C11FB2 sound reply
         subq.b  #1, d0                  ; C11FB8
         beq.w   $C12010                 ; C11FBA
-        move    sr, -(a7)               ; C11FBE
+        move.w  sr, -(a7)               ; C11FBE
         move.l  d1, -(a7)               ; C11FC0
         move.b  #1, $10FEDB.l           ; C11FC2 waiting
-        move    #$2000, sr              ; C11FCA
+        move.w  #$2000, sr              ; C11FCA
         move.w  #7, d1                  ; C11FCE tries - 1
         swap    d1                      ; C11FD2
         move.w  $10FE8A.l, d1           ; C11FD4 frame count
@@ -23,7 +23,7 @@
         swap    d1                      ; C11FFC
         dbf     d1, $C11FD2             ; C11FFE
         move.l  (a7)+, d1               ; C12002
-        move    (a7)+, sr               ; C12004
+        move.w  (a7)+, sr               ; C12004
         bsr.w   $C184EC                 ; C12006 delay
         clr.b   $10FEDB.l               ; C1200A
         rts                             ; C12010

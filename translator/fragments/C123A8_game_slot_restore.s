@@ -9,9 +9,8 @@
         move.b  -$7EF8(a4), d5          ; C123B8 selected slot
         move.b  d5, -$7EF7(a4)          ; C123BC
         bra.w   $C1241E                 ; C123C0
-
+        filler  90                      ; C123C4 the slot step
 ; the restore shared with the slot change from $C1241E
-        org     $C1241E
         moveq   #0, d0                  ; C1241E
         move.b  -$7EF8(a4), d0          ; C12420
         add.w   d0, d0                  ; C12424

@@ -9,5 +9,3 @@
         move.w  #1, $BB8(a5)            ; C156A4
         bra.w   $C155D4                 ; C156AA
 
-        org     $C155D4
-        bsr.w   $C13A3C                 ; C155D4 fix layer cleared

@@ -37,8 +37,7 @@
         andi.l  #$FFFFFF, d0            ; C16420
         move.l  d0, $A5E(a5)            ; C16426
         rts                             ; C1642A
-
-        org     $C16442
+        filler  22                      ; C1642C the step table at $C1642E
         btst    #6, $A98(a5)            ; C16442 button C
         bne.s   $C1644C                 ; C16448
         rts                             ; C1644A
