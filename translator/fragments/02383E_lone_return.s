@@ -1,0 +1,3 @@
+; return
+        org     $02383E
+        rts                             ; 02383E
