@@ -1,0 +1,3 @@
+; no move chosen: the failure end
+        org     $0198E8
+        bra.w   $017A9C                 ; 0198E8
