@@ -97,20 +97,19 @@ interp_memory mem = default_memory();
 // empty one, so that no access has to test for the table.
 HOT const uint8_t* read_page(uint32_t a) { return page_of(mem.read_pages, a); }
 HOT uint8_t* write_page(uint32_t a) { return page_of(mem.write_pages, a); }
-HOT uint32_t page_word(const uint8_t* p, uint32_t a) { return page_read16(p, a); }
 
 HOT uint32_t bus_read8(uint32_t a) {
     if (const uint8_t* p = read_page(a)) return page_read8(p, a);
     return mem.read8(a) & 0xFF;
 }
 HOT uint32_t bus_read16(uint32_t a) {
-    if (const uint8_t* p = read_page(a)) return page_word(p, a);
+    if (const uint8_t* p = read_page(a)) return page_read16(p, a);
     return mem.read16(a) & 0xFFFF;
 }
 HOT uint32_t bus_read32(uint32_t a) {
     const uint8_t* p = read_page(a);
     const uint8_t* q = read_page(a + 2);
-    if (p && q) return page_word(p, a) << 16 | page_word(q, a + 2);
+    if (p && q) return page_read16(p, a) << 16 | page_read16(q, a + 2);
     return mem.read32(a);
 }
 HOT void bus_write8(uint32_t a, uint32_t v) {
@@ -128,9 +127,11 @@ HOT void bus_write16(uint32_t a, uint32_t v) {
     mem.write16(a, v & 0xFFFF);
 }
 HOT void bus_write32(uint32_t a, uint32_t v) {
-    if (write_page(a) && write_page(a + 2)) {
-        bus_write16(a, v >> 16);
-        bus_write16(a + 2, v & 0xFFFF);
+    uint8_t* p = write_page(a);
+    uint8_t* q = write_page(a + 2);
+    if (p && q) {
+        page_write16(p, a, v >> 16);
+        page_write16(q, a + 2, v & 0xFFFF);
         return;
     }
     mem.write32(a, v);
@@ -138,14 +139,14 @@ HOT void bus_write32(uint32_t a, uint32_t v) {
 
 HOT uint32_t fetch16() {
     const uint8_t* p = read_page(cpu.pc);
-    const uint32_t v = p ? page_word(p, cpu.pc) : mem.fetch16(cpu.pc) & 0xFFFF;
+    const uint32_t v = p ? page_read16(p, cpu.pc) : mem.fetch16(cpu.pc) & 0xFFFF;
     cpu.pc += 2;
     return v;
 }
 HOT uint32_t fetch32() {
     const uint8_t* p = read_page(cpu.pc);
     const uint8_t* q = read_page(cpu.pc + 2);
-    const uint32_t v = p && q ? page_word(p, cpu.pc) << 16 | page_word(q, cpu.pc + 2) : mem.fetch32(cpu.pc);
+    const uint32_t v = p && q ? page_read16(p, cpu.pc) << 16 | page_read16(q, cpu.pc + 2) : mem.fetch32(cpu.pc);
     cpu.pc += 4;
     return v;
 }
@@ -158,8 +159,8 @@ template <int SZ> HOT uint32_t mread(uint32_t a) {
 template <int SZ> HOT uint32_t pcread(uint32_t a) {
     if (const uint8_t* p = read_page(a)) {
         if constexpr (SZ == 1) return page_read8(p, a);
-        else if constexpr (SZ == 2) return page_word(p, a);
-        else if (const uint8_t* q = read_page(a + 2)) return page_word(p, a) << 16 | page_word(q, a + 2);
+        else if constexpr (SZ == 2) return page_read16(p, a);
+        else if (const uint8_t* q = read_page(a + 2)) return page_read16(p, a) << 16 | page_read16(q, a + 2);
     }
     if constexpr (SZ == 1) return mem.read_pc8(a) & 0xFF;
     else if constexpr (SZ == 2) return mem.read_pc16(a) & 0xFFFF;

@@ -10,7 +10,6 @@
 #include "runtime/runtime.h"
 #include "runtime/verify.h"
 
-
 void cpu_sync_to_interp() {
     interp_set_reg(INTERP_REG_SR, cpu_pack_sr());
     for (int i = 0; i < 8; i++) interp_set_reg(INTERP_REG_D0 + i, cpu_state.d[i]);
@@ -36,7 +35,6 @@ void cpu_sync_from_interp() {
     cpu_state.pc = interp_get_reg(nullptr, INTERP_REG_PC);
     cpu_state.stopped = interp_is_stopped() ? 1 : 0;
 }
-
 
 // The kit reaches the address space through the page tables, and through the
 // callbacks below for what the tables leave out. In compare mode every access
